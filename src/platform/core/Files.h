@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brenlow {
+
+/// The whole of a regular file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// A folder's entries in name order; none when it cannot be listed.
+std::vector<std::filesystem::path> listFolder(const std::filesystem::path& folder);
+
+/// Makes sure that a written file or folder is on the disk. Only the host knows how.
+using SyncToDisk = bool (*)(const std::filesystem::path&);
+
+/// Replaces a file so that a kill or a full disk leaves its previous content whole. Only the user can read
+/// the result. Returns why it failed, if it did.
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view content, SyncToDisk sync);
+
+} // namespace brenlow
