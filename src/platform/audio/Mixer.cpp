@@ -1,0 +1,92 @@
+#include "platform/audio/Mixer.h"
+
+#include <cmath>
+
+namespace brenlow {
+
+namespace {
+
+constexpr float kKnee = 0.8F;
+
+/// Rounds off the peaks of a loud pile of sounds, which would otherwise crackle.
+float limit(float sample) {
+    const float excess = std::abs(sample) - kKnee;
+    constexpr float kRoom = 1 - kKnee;
+    return excess <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
+}
+
+} // namespace
+
+Mixer::Mixer() {
+    runtime().signalServe.add(this, &Mixer::serve);
+}
+
+std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, const PlayOptions& options) {
+    followClock();
+    if (playing().size() >= kChannelCount)
+        return nullptr;
+    auto channel = std::make_shared<SoundChannel>(std::move(sound), options);
+    if (_hasDevice)
+        channel->openStream();
+    const std::scoped_lock guard(_lock);
+    return _channels.emplace_back(std::move(channel));
+}
+
+std::vector<std::shared_ptr<SoundChannel>> Mixer::playing() const {
+    auto channels = _channels;
+    std::erase_if(channels, [](const auto& channel) { return channel->_isStopping || channel->_hasEnded; });
+    return channels;
+}
+
+void Mixer::attachDevice() {
+    followClock();
+    for (const auto& channel : _channels)
+        channel->openStream();
+    _hasDevice = true;
+}
+
+void Mixer::detachDevice() {
+    followClock();
+    _hasDevice = false;
+}
+
+void Mixer::mix(std::span<float> output) {
+    std::ranges::fill(output, 0.0F);
+    const std::scoped_lock guard(_lock);
+    for (const auto& channel : _channels)
+        channel->mixInto(output);
+
+    _gain.aimAt(static_cast<float>(_volume));
+    for (std::size_t i = 0; i < output.size(); i += kSamplesPerFrame) {
+        const float gain = _gain.next();
+        output[i] = limit(output[i] * gain);
+        output[i + 1] = limit(output[i + 1] * gain);
+    }
+}
+
+void Mixer::serve() {
+    followClock();
+    // A copy, since a listener may start another sound.
+    for (const auto& channel : std::vector(_channels)) {
+        const bool hasEnded = channel->_hasEnded;
+        channel->raiseLoops();
+        if (!hasEnded)
+            continue;
+        {
+            const std::scoped_lock guard(_lock);
+            std::erase(_channels, channel);
+        }
+        if (!channel->_isStopping)
+            channel->signalComplete.dispatch();
+    }
+}
+
+void Mixer::followClock() {
+    const std::int64_t now = std::llround(runtime().clock().now() * kAudioFrameRate / 1000);
+    const std::int64_t frames = now - std::exchange(_clockFrame, now);
+    if (!_hasDevice)
+        for (const auto& channel : _channels)
+            channel->skip(frames);
+}
+
+} // namespace brenlow
