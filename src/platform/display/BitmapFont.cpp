@@ -1,0 +1,51 @@
+#include "platform/display/BitmapFont.h"
+
+#include "platform/core/Text.h"
+
+#include <pugixml.hpp>
+
+namespace brenlow {
+
+namespace {
+
+std::uint64_t pairKey(char32_t first, char32_t second) {
+    return static_cast<std::uint64_t>(first) << 32 | second;
+}
+
+} // namespace
+
+BitmapFont::BitmapFont(const Texture& texture, pugi::xml_node description)
+    : _size(std::max(1.0, description.child("info").attribute("size").as_double())),
+      _lineHeight(description.child("common").attribute("lineHeight").as_double(_size)) {
+    for (const pugi::xml_node entry : description.child("chars").children("char")) {
+        const auto number = [entry](const char* name) { return entry.attribute(name).as_double(); };
+        const Rect region{number("x"), number("y"), number("width"), number("height")};
+        const Rect content{number("xoffset"), number("yoffset"), region.width, region.height};
+        const double advance = number("xadvance");
+        _glyphs[entry.attribute("id").as_uint()] = {
+            Texture(texture.page(), region, content, {advance, _lineHeight}), advance};
+    }
+    for (const pugi::xml_node entry : description.child("kernings").children("kerning"))
+        _kernings[pairKey(entry.attribute("first").as_uint(), entry.attribute("second").as_uint())] =
+            entry.attribute("amount").as_double();
+    _fallback = glyph(U'?');
+}
+
+const BitmapFont::Glyph& BitmapFont::glyph(char32_t code) const {
+    const auto found = _glyphs.find(code);
+    return found == _glyphs.end() ? _fallback : found->second;
+}
+
+double BitmapFont::kerning(char32_t first, char32_t second) const {
+    const auto found = _kernings.find(pairKey(first, second));
+    return found == _kernings.end() ? 0 : found->second;
+}
+
+const std::shared_ptr<const BitmapFont>& FontRegistry::get(std::string_view name) const {
+    const auto found = _fonts.find(name);
+    if (found == _fonts.end())
+        throw std::runtime_error(concat("The font \"", name, "\" is missing."));
+    return found->second;
+}
+
+} // namespace brenlow
