@@ -1,0 +1,93 @@
+// The product: making it, pricing it, and who wants it.
+
+#include "icecream/model/Model.h"
+
+#include "zq/maths/Math2.h"
+
+namespace brenlow {
+
+void Model::makeTub(int index) {
+    takeIngredients(todayAt(index));
+    signal_onUpdate.dispatch();
+}
+
+int Model::useCones(int count) {
+    _shelves.cones.stock.takeOldestFirst(count);
+    signal_onUpdate.dispatch();
+    return stockCones();
+}
+
+int Model::conePerTubMax() const {
+    return Math2::toInt(_vars.maxConesPerTub);
+}
+
+void Model::setRecipeMix(int index, std::string_view item, int amount) {
+    todayAt(index).ingredient(item) = amount;
+    signal_onUpdate.dispatch();
+}
+
+void Model::setConePrice(int index, double price) {
+    todayAt(index).conePrice = price;
+    signal_onUpdate.dispatch();
+}
+
+void Model::setConesPerTub(int index, int cones) {
+    todayAt(index).conesPerTub = cones;
+    signal_onUpdate.dispatch();
+}
+
+void Model::setRecipeMixAll(std::string_view item, int amount) {
+    changeEveryProduct([=](Product& product) { product.ingredient(item) = amount; });
+}
+
+void Model::setConePriceAll(double price) {
+    changeEveryProduct([=](Product& product) { product.conePrice = price; });
+}
+
+void Model::setConesPerTubAll(int cones) {
+    changeEveryProduct([=](Product& product) { product.conesPerTub = cones; });
+}
+
+void Model::changeEveryProduct(const std::function<void(Product&)>& change) {
+    for (const auto& record : today().records)
+        change(*record);
+    if (!today().records.empty())
+        change(_product);
+    signal_onUpdate.dispatch();
+}
+
+double Model::calculateCostPerIceCream(int day, int index) const {
+    return calculateCostPerTub(day, index) / getSimulationData(day, index).conesPerTub +
+           calculateAverageUnitCost(G::CONE);
+}
+
+double Model::calculateProfitPerIceCream(int day, int index) const {
+    return getConePrice(day, index) - calculateCostPerIceCream(day, index);
+}
+
+double Model::calculateProfitPerTub(int index) const {
+    const Product& product = todayAt(index);
+    return product.conesPerTub * product.conePrice - tubCost(product);
+}
+
+bool Model::checkOvercharging(int index) const {
+    return todayAt(index).conePrice > priceLimit(todayAt(index).calculatePopularity());
+}
+
+double Model::calculatePopularity(int day, int index) const {
+    return getSimulationData(day, index).calculatePopularity();
+}
+
+double Model::calculateBonusPopularity(int day, int index) const {
+    return getSimulationData(day, index).calculateBonusPopularity();
+}
+
+double Model::calculateLocationPopularity(int day, int index) const {
+    return getSimulationData(day, index).calculateLocationPopularity();
+}
+
+int Model::calculatePeopleMax(int day, int index) const {
+    return getSimulationData(day, index).calculatePeopleMax();
+}
+
+} // namespace brenlow

@@ -1,0 +1,59 @@
+#include "icecream/model/data/Product.h"
+
+#include "icecream/model/G.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brenlow {
+
+namespace {
+
+constexpr int kPlainestTotal = 6;
+constexpr int kRichestTotal = 10;
+
+struct PriceBand {
+    double fromPopularity;
+    double limit;
+};
+
+constexpr PriceBand kPriceBands[] = {{0.95, 8}, {0.9, 7.5}, {0.75, 7}, {0.5, 6}, {0.25, 5}, {0.2, 4.5}};
+constexpr double kLowestPriceLimit = 4;
+
+} // namespace
+
+int& Product::ingredient(std::string_view item) {
+    if (item == G::MILK)
+        return recipeMilk;
+    if (item == G::EGGS)
+        return recipeEggs;
+    if (item == G::FLAVOUR)
+        return recipeFlavour;
+    throw std::invalid_argument(concat("Not an ingredient: ", item));
+}
+
+int Product::recipeQuality() const {
+    return recipeTotal() > kRichestTotal ? 0 : std::max(0, recipeTotal() - kPlainestTotal);
+}
+
+void Product::stepToQuality(int quality) {
+    // On a tie the first of these moves.
+    const std::array amounts = {&recipeFlavour, &recipeEggs, &recipeMilk};
+    const auto amount = [](const int* units) { return *units; };
+
+    const int steps = quality - recipeQuality();
+    for (int step = 0; step < steps && recipeTotal() <= kRichestTotal; ++step)
+        ++**std::ranges::min_element(amounts, {}, amount);
+    for (int step = 0; step > steps && recipeTotal() >= kPlainestTotal; --step)
+        --**std::ranges::max_element(amounts, {}, amount);
+}
+
+double priceLimit(double popularity) {
+    for (const PriceBand& band : kPriceBands)
+        if (popularity >= band.fromPopularity)
+            return band.limit;
+    return kLowestPriceLimit;
+}
+
+} // namespace brenlow
