@@ -1,6 +1,7 @@
 #include "bake/AtlasBaker.h"
 
 #include "bake/Page.h"
+#include "bake/Rig.h"
 #include "platform/core/Files.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ void AtlasBaker::collect(const fs::path& entry) {
         return;
     if (entry.extension() == ".svg")
         std::ranges::move(_library.picturesOf(entry), std::back_inserter(_pictures));
+    if (entry.extension() == ".rig")
+        std::ranges::move(picturesOfRig(entry, _library), std::back_inserter(_pictures));
     for (const fs::path& child : listFolder(entry))
         collect(child);
 }
