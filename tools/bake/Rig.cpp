@@ -35,7 +35,8 @@ public:
         const std::string word = text();
         Number value{};
         const char* end = word.data() + word.size();
-        if (const auto result = std::from_chars(word.data(), end, value); result.ptr != end || result.ec != std::errc{})
+        if (const auto result = std::from_chars(word.data(), end, value);
+            result.ptr != end || result.ec != std::errc{})
             throw std::invalid_argument(concat("\"", word, "\" is no number"));
         return value;
     }
@@ -92,10 +93,12 @@ public:
 private:
     void carryOut(Words& words) {
         static const std::map<std::string, void (RigReader::*)(Words&)> kCommands{
-            {"include", &RigReader::include}, {"drawing", &RigReader::setDrawing}, {"bone", &RigReader::addBone},
-            {"motion", &RigReader::addMotion}, {"vary", &RigReader::varyMotion},   {"at", &RigReader::setKeys},
-            {"follow", &RigReader::follow},   {"start", &RigReader::start},        {"colours", &RigReader::setColours},
-            {"palette", &RigReader::addPalette}, {"frame", &RigReader::setFrame},  {"bake", &RigReader::bake}};
+            {"include", &RigReader::include},    {"drawing", &RigReader::setDrawing},
+            {"bone", &RigReader::addBone},       {"motion", &RigReader::addMotion},
+            {"vary", &RigReader::varyMotion},    {"at", &RigReader::setKeys},
+            {"follow", &RigReader::follow},      {"start", &RigReader::start},
+            {"colours", &RigReader::setColours}, {"palette", &RigReader::addPalette},
+            {"frame", &RigReader::setFrame},     {"bake", &RigReader::bake}};
         const std::string first = words.text();
         if (const auto command = kCommands.find(first); command != kCommands.end())
             (this->*command->second)(words);
@@ -112,7 +115,8 @@ private:
         Bone bone{.name = words.text(), .parent = words.text(), .joint = {words.number(), words.number()}};
         if (bone.parent == kNone)
             bone.parent.clear();
-        const std::map<std::string, bool*> traits{{"upright", &bone.isUpright}, {"reaching", &bone.isReaching}};
+        const std::map<std::string, bool*> traits{{"upright", &bone.isUpright},
+                                                  {"reaching", &bone.isReaching}};
         while (words.hasMore())
             *lookUp(traits, words.text(), "kind of bone") = true;
         _skeleton.add(std::move(bone));

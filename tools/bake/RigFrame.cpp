@@ -17,8 +17,8 @@ void moveWith(const Matrix& bone, pugi::xml_node element) {
     setAttribute(element, "display", bone.isInvertible() ? "inline" : "none");
     if (bone.isInvertible())
         setAttribute(element, "transform",
-                     concat("matrix(", bone.a, " ", bone.b, " ", bone.c, " ", bone.d, " ", bone.tx, " ", bone.ty, ")",
-                            element.attribute("transform").value()));
+                     concat("matrix(", bone.a, " ", bone.b, " ", bone.c, " ", bone.d, " ", bone.tx, " ",
+                            bone.ty, ")", element.attribute("transform").value()));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ using Palette = std::map<std::string, std::string>;
 /// All colours change at once, so two may trade places.
 Picture recoloured(Picture picture, const Palette& palette);
 
-/// Moves every element that has a `data-bone` with that bone. Throws std::invalid_argument for an unknown one.
+/// Moves every element that has a `data-bone` with that bone. Throws std::invalid_argument for an unknown
+/// one.
 Picture posed(Picture picture, const std::map<std::string, Matrix>& bones);
 
 } // namespace brenlow
