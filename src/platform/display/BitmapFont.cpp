@@ -48,4 +48,10 @@ const std::shared_ptr<const BitmapFont>& FontRegistry::get(std::string_view name
     return found->second;
 }
 
+std::string_view FontRegistry::smallest() const {
+    const auto found =
+        std::ranges::min_element(_fonts, {}, [](const auto& entry) { return entry.second->size(); });
+    return found == _fonts.end() ? std::string_view() : found->first;
+}
+
 } // namespace brenlow

@@ -48,6 +48,8 @@ public:
     bool has(std::string_view name) const { return _fonts.contains(name); }
     /// Throws for a name that was never added.
     const std::shared_ptr<const BitmapFont>& get(std::string_view name) const;
+    /// The name of the font with the smallest glyphs, for tools that bring none of their own.
+    std::string_view smallest() const;
 
 private:
     std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> _fonts;

@@ -20,6 +20,10 @@ public:
     double contentScaleFactor() const { return _viewport.width / _logicalSize.x; }
     void fit(Point logicalSize, const Rect& viewport);
 
+    /// How many frames a second the host draws.
+    double frameRate() const { return _frameRate; }
+    void setFrameRate(double framesPerSecond) { _frameRate = std::max(1.0, framesPerSecond); }
+
     /// From the logical stage to a window of any size, in which the screen is shown whole and centred.
     Matrix windowTransform(Point windowSize) const;
     void drawInto(DrawList& list, Point windowSize) const;
@@ -45,6 +49,7 @@ private:
     Point _screenSize;
     Point _logicalSize;
     Rect _viewport;
+    double _frameRate = 30;
     Contact _hovered;
     std::map<int, Contact> _touches;
 };

@@ -1,0 +1,208 @@
+#include "platform/sdl/SdlGraphics.h"
+
+#include "platform/core/Log.h"
+#include "platform/display/Stage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace brenlow {
+
+namespace {
+
+/// Fills the bands beside a stage that does not have the window's shape.
+constexpr Rgba kBandColor{0x22, 0x1B, 0x1C, 0xFF};
+constexpr int kBytesPerPixel = sizeof(Rgba);
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(concat(what, ": ", SDL_GetError()));
+}
+
+/// The surface only borrows the pixels.
+Surface surfaceOf(const Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()), bitmap.width,
+                                               bitmap.height, 32, bitmap.width * kBytesPerPixel,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const auto nearest = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {nearest(rect.x), nearest(rect.y), nearest(rect.right()) - nearest(rect.x),
+            nearest(rect.bottom()) - nearest(rect.y)};
+}
+
+/// SDL falls back on drivers that show nothing. That is no display, unless it was asked for.
+bool hasFallenBackOnNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+           !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+struct SdlGraphics::Context {
+    explicit Context(bool isOffscreen) {
+        if (isOffscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            fail("There is no display to open a window on");
+    }
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context() {
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+class SdlGraphics::SdlTexture final : public DeviceTexture {
+public:
+    SdlTexture(std::shared_ptr<Context> context, const Bitmap& bitmap)
+        : _context(std::move(context)),
+          _texture(SDL_CreateTexture(_context->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     bitmap.width, bitmap.height)) {
+        if (!_texture)
+            fail("A picture cannot be put on the GPU");
+        SDL_UpdateTexture(_texture, nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+    }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override { SDL_DestroyTexture(_texture); }
+
+    SDL_Texture* sampled(bool smoothing) {
+        if (std::exchange(_isSmoothed, smoothing) != smoothing) {
+            // The mode belongs to the texture and changes at once, so what waits to be drawn must go first.
+            SDL_RenderFlush(_context->renderer);
+            SDL_SetTextureScaleMode(_texture, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+        return _texture;
+    }
+
+private:
+    std::shared_ptr<Context> _context;
+    SDL_Texture* _texture;
+    bool _isSmoothed = true;
+};
+
+void SdlGraphics::openWindow(const WindowOptions& options) {
+    auto context = std::make_shared<Context>(options.isOffscreen);
+    if (hasFallenBackOnNothing())
+        throw std::runtime_error("There is no display to open a window on.");
+
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.isFullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0);
+    SDL_DisplayMode mode{.w = options.width, .h = options.height};
+    if (options.isFullscreen)
+        SDL_GetDesktopDisplayMode(0, &mode);
+    for (const Uint32 drawing : {static_cast<Uint32>(SDL_WINDOW_OPENGL), Uint32{0}})
+        if (!context->window)
+            context->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                               SDL_WINDOWPOS_CENTERED, mode.w, mode.h, flags | drawing);
+    if (!context->window)
+        fail("The window cannot be opened");
+
+    for (const Uint32 kind : {SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE})
+        if (!context->renderer)
+            context->renderer = SDL_CreateRenderer(context->window, -1, kind);
+    if (!context->renderer)
+        fail("The window cannot be drawn in");
+    SDL_SetRenderDrawBlendMode(context->renderer, SDL_BLENDMODE_BLEND);
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(context->renderer, &info);
+    trace("Drawing with ", info.name, " on ", SDL_GetCurrentVideoDriver());
+    _context = std::move(context);
+}
+
+SDL_Window* SdlGraphics::window() const {
+    return _context ? _context->window : nullptr;
+}
+
+Point SdlGraphics::windowSize() const {
+    int width = 1, height = 1;
+    SDL_GetRendererOutputSize(_context->renderer, &width, &height);
+    return {static_cast<double>(std::max(1, width)), static_cast<double>(std::max(1, height))};
+}
+
+void SdlGraphics::setIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(_context->window, surfaceOf(icon).get());
+}
+
+void SdlGraphics::draw(const Stage& stage) {
+    stage.drawInto(_list, windowSize());
+    SDL_RenderSetClipRect(_context->renderer, nullptr);
+    SDL_SetRenderDrawColor(_context->renderer, kBandColor.r, kBandColor.g, kBandColor.b, kBandColor.a);
+    SDL_RenderClear(_context->renderer);
+    for (const DrawList::Batch& batch : _list.batches())
+        drawBatch(batch);
+}
+
+void SdlGraphics::drawBatch(const DrawList::Batch& batch) {
+    const std::size_t indexCount = batch.vertices.size() / 4 * 6;
+    for (int first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < indexCount; first += 4)
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+
+    SDL_Texture* texture =
+        batch.page ? static_cast<SdlTexture&>(batch.page->deviceTexture()).sampled(batch.smoothing) : nullptr;
+    const SDL_Rect clip = wholePixels(batch.clip);
+    SDL_RenderSetClipRect(_context->renderer, &clip);
+    const Vertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(_context->renderer, texture, &first.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
+                          sizeof(Vertex), static_cast<int>(batch.vertices.size()), _indices.data(),
+                          static_cast<int>(indexCount), sizeof(int));
+}
+
+void SdlGraphics::present() {
+    SDL_RenderPresent(_context->renderer);
+}
+
+Bitmap SdlGraphics::readPixels() const {
+    const Point size = windowSize();
+    Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (SDL_RenderReadPixels(_context->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.width * kBytesPerPixel) != 0)
+        fail("The window cannot be read");
+    for (Rgba& pixel : bitmap.pixels)
+        pixel.a = 0xFF;
+    return bitmap;
+}
+
+std::shared_ptr<const Bitmap> SdlGraphics::decode(std::string_view bytes) {
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return nullptr;
+    auto bitmap = std::make_shared<Bitmap>(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap->pixels.data(), surface->w * kBytesPerPixel);
+    return bitmap;
+}
+
+std::unique_ptr<DeviceTexture> SdlGraphics::upload(const Bitmap& bitmap) {
+    return std::make_unique<SdlTexture>(_context, bitmap);
+}
+
+void SdlGraphics::writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    if (IMG_SavePNG(surfaceOf(bitmap).get(), file.c_str()) != 0)
+        fail("Cannot write " + file.string());
+}
+
+} // namespace brenlow
