@@ -102,4 +102,9 @@ private:
     std::vector<std::shared_ptr<Slot>> _slots;
 };
 
+template <class... Signals>
+void removeAllListeners(Signals&... signals) {
+    (signals.removeAll(), ...);
+}
+
 } // namespace brenlow
