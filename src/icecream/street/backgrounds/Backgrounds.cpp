@@ -1,0 +1,44 @@
+#include "icecream/street/backgrounds/Backgrounds.h"
+
+#include "icecream/street/backgrounds/places/Corvessi.h"
+#include "icecream/street/backgrounds/places/Madrid.h"
+#include "icecream/street/backgrounds/places/MilanoNavigili.h"
+#include "icecream/street/backgrounds/places/PiazzaDuomo.h"
+
+namespace brenlow {
+
+namespace {
+
+struct KnownPlace {
+    std::string_view id;
+    std::unique_ptr<IBackground> (*make)(const TextureAtlas&);
+};
+
+template <class Place>
+std::unique_ptr<IBackground> make(const TextureAtlas& atlas) {
+    return std::make_unique<Place>(atlas);
+}
+
+template <class Place>
+constexpr KnownPlace kEntry{Place::kPlaceId, make<Place>};
+
+// clang-format off
+constexpr std::array kKnownPlaces = {
+    kEntry<Corvessi>,
+    kEntry<Madrid>,
+    kEntry<MilanoNavigili>,
+    kEntry<PiazzaDuomo>,
+};
+// clang-format on
+
+} // namespace
+
+std::unique_ptr<IBackground> makeBackground(std::string_view placeId, const TextureAtlas& atlas) {
+    for (const KnownPlace& place : kKnownPlaces) {
+        if (place.id == placeId)
+            return place.make(atlas);
+    }
+    return make<Corvessi>(atlas);
+}
+
+} // namespace brenlow

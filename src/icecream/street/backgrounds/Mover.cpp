@@ -1,0 +1,44 @@
+#include "icecream/street/backgrounds/Mover.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/display/DisplayObject.h"
+#include "zq/maths/Math2.h"
+
+namespace brenlow {
+
+Mover::Mover(std::shared_ptr<DisplayObject> piece, const Motion& motion, double stageWidth)
+    : _piece(std::move(piece)), _motion(motion), _width(_piece->width()), _stageWidth(stageWidth) {}
+
+void Mover::update(double dt) {
+    _piece->setX(_piece->x() + _motion.speedX * dt);
+    // Setting y gives a prop a new depth, which one that moves only sideways must keep.
+    if (_motion.speedY != 0)
+        _piece->setY(_piece->y() + _motion.speedY * dt);
+
+    if (_motion.circuit && hasLeft(*_motion.circuit))
+        _piece->setX(drawReentry(*_motion.circuit));
+    if (_motion.bob)
+        turnAtEnds(*_motion.bob);
+}
+
+bool Mover::hasLeft(const Circuit& circuit) const {
+    const double margin = circuit.margin + (circuit.marginAddsWidth ? _width : 0);
+    return _motion.speedX < 0 ? _piece->x() + _width < -margin : _piece->x() > _stageWidth + margin;
+}
+
+double Mover::drawReentry(const Circuit& circuit) const {
+    double wait = circuit.gap + (circuit.gapAddsWidth ? _width : 0);
+    if (circuit.jitter > 0)
+        wait += circuit.jitter * runtime().random().next();
+    if (circuit.dice > 0)
+        wait += Math2::randomInt(circuit.dice);
+    return _motion.speedX < 0 ? _stageWidth + wait : -wait;
+}
+
+void Mover::turnAtEnds(const Bob& bob) {
+    const bool isRising = _motion.speedY < 0;
+    if (isRising ? _piece->y() < bob.top : _piece->y() > bob.bottom)
+        _motion.speedY = -_motion.speedY;
+}
+
+} // namespace brenlow
