@@ -67,7 +67,8 @@ void PlaceBackground::dispose() {
 
 void PlaceBackground::startAmbience(std::string_view placeId) {
     if (const auto sound = ZqAssetManager::inst().getSound(ambienceOf(placeId)))
-        _sound = ZqSoundController::inst().playSound(sound, {.volume = G::BACKGROUND_VOLUME, .loops = kAmbienceLoops});
+        _sound = ZqSoundController::inst().playSound(
+            sound, {.volume = G::BACKGROUND_VOLUME, .loops = kAmbienceLoops});
 }
 
 std::shared_ptr<Sprite> PlaceBackground::buildLayer(const std::vector<Piece>& pieces) {
