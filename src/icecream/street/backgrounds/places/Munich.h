@@ -26,7 +26,7 @@ private:
                 {.key = "light", .anchor = Anchor::Centre, .x = -34, .y = 254},
                 {.key = "light", .anchor = Anchor::Right, .x = -46, .y = 254},
                 {.key = "beer-girl", .anchor = Anchor::Right, .x = -4, .y = 288},
-                {.key = "munich_16-9", .anchor = Anchor::Right, .x = 26, .y = 330},
+                {.key = "munich_16-9", .anchor = Anchor::Right, .x = 2, .y = 330},
             },
         };
         // clang-format on
