@@ -1,8 +1,13 @@
 #include "icecream/street/backgrounds/Backgrounds.h"
 
 #include "icecream/street/backgrounds/places/Corvessi.h"
+#include "icecream/street/backgrounds/places/London.h"
 #include "icecream/street/backgrounds/places/Madrid.h"
 #include "icecream/street/backgrounds/places/MilanoNavigili.h"
+#include "icecream/street/backgrounds/places/Moscow.h"
+#include "icecream/street/backgrounds/places/Munich.h"
+#include "icecream/street/backgrounds/places/Newyork.h"
+#include "icecream/street/backgrounds/places/Paris.h"
 #include "icecream/street/backgrounds/places/PiazzaDuomo.h"
 
 namespace brenlow {
@@ -25,8 +30,13 @@ constexpr KnownPlace kEntry{Place::kPlaceId, make<Place>};
 // clang-format off
 constexpr std::array kKnownPlaces = {
     kEntry<Corvessi>,
+    kEntry<London>,
     kEntry<Madrid>,
     kEntry<MilanoNavigili>,
+    kEntry<Moscow>,
+    kEntry<Munich>,
+    kEntry<Newyork>,
+    kEntry<Paris>,
     kEntry<PiazzaDuomo>,
 };
 // clang-format on
