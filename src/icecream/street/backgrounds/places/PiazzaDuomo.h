@@ -32,10 +32,10 @@ private:
                 {.key = "vespa", .x = 200, .y = 240,
                  .motion = crossing(80, {.margin = -10, .marginAddsWidth = true, .gap = 80, .jitter = 20, .dice = 100})},
                 {.key = "ra-house", .anchor = Anchor::Right, .x = 1, .y = 260},
-                {.key = "signpost", .anchor = Anchor::Right, .x = -50, .y = 288},
-                {.key = "3-men", .anchor = Anchor::Right, .x = -222, .y = 252},
-                {.key = "light", .x = 18, .y = 252},
-                {.key = "couple", .anchor = Anchor::Right, .x = -104, .y = 255},
+                {.key = "signpost", .anchor = Anchor::Right, .x = -30, .y = 288},
+                {.key = "3-men", .x = 6, .y = 252},
+                {.key = "light", .x = 170, .y = 252},
+                {.key = "couple", .anchor = Anchor::Right, .x = -84, .y = 255},
             },
         };
         // clang-format on
