@@ -14,6 +14,13 @@ std::string numberText(double value) {
     return {digits.data(), result.ptr};
 }
 
+std::string joinTexts(const std::vector<std::string>& texts, std::string_view separator) {
+    std::string joined;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        joined.append(i > 0 ? separator : "").append(texts[i]);
+    return joined;
+}
+
 std::string toLowerCase(std::string_view text) {
     std::string lower(text);
     for (char& letter : lower)

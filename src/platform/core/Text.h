@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace brenlow {
 
@@ -26,6 +27,8 @@ std::string concat(const Pieces&... pieces) {
     (append(pieces), ...);
     return text;
 }
+
+std::string joinTexts(const std::vector<std::string>& texts, std::string_view separator);
 
 /// ASCII letters only; every other byte stays.
 std::string toLowerCase(std::string_view text);
