@@ -57,8 +57,7 @@ void Model::changeEveryProduct(const std::function<void(Product&)>& change) {
 }
 
 double Model::calculateCostPerIceCream(int day, int index) const {
-    return calculateCostPerTub(day, index) / getSimulationData(day, index).conesPerTub +
-           calculateAverageUnitCost(G::CONE);
+    return coneCost(getSimulationData(day, index));
 }
 
 double Model::calculateProfitPerIceCream(int day, int index) const {

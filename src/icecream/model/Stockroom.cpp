@@ -52,6 +52,10 @@ double Stockroom::tubCost(const Product& product) const {
            _shelves.flavour.stock.averageUnitCost() * product.recipeFlavour;
 }
 
+double Stockroom::coneCost(const Product& product) const {
+    return tubCost(product) / product.conesPerTub + calculateAverageUnitCost(G::CONE);
+}
+
 void Stockroom::shelve(std::string_view item, int units, double cost, bool hasFridge) {
     const ShelfRule& rule = ruleFor(item);
     (_shelves.*rule.shelf).stock.add(units, hasFridge ? rule.fridgeBucket : rule.bucket, cost);

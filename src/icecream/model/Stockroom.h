@@ -44,6 +44,8 @@ public:
     bool hasIngredientsFor(const Product& product, int tubs = 1) const;
     /// At the average cost of what is in stock now.
     double tubCost(const Product& product) const;
+    /// Its share of a tub, and the cone itself.
+    double coneCost(const Product& product) const;
 
 protected:
     void shelve(std::string_view item, int units, double cost, bool hasFridge);

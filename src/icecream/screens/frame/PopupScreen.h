@@ -1,0 +1,36 @@
+#pragma once
+
+#include "zq/display/screenmanager/ZqAbstractScreen.h"
+
+namespace brenlow {
+
+/// A modal message from the copy's popups, over a dimmed stage. It removes itself when it has faded out.
+class PopupScreen : public ZqAbstractScreen {
+public:
+    // The ids beside those of `Model::Refusal`.
+    static constexpr int kDeleteGame = 1;
+    static constexpr int kNoCashForPurchase = 6;
+    static constexpr int kRetryLogin = 999;
+
+    explicit PopupScreen(int id);
+    /// Makes a popup and puts it above every other screen.
+    static std::shared_ptr<PopupScreen> show(int id);
+
+    int id() const { return _id; }
+    void transitionIn() override;
+    void transitionOut() override;
+
+    /// Raised once, after the fade-out: whether CONFIRM was pressed.
+    Signal<bool> signal_onConfirm;
+
+private:
+    void onDispose() override { signal_onConfirm.removeAll(); }
+    void complete();
+
+    int _id;
+    bool _isConfirmed = false;
+    std::shared_ptr<DisplayObject> _modalBlock;
+    std::shared_ptr<Sprite> _panel;
+};
+
+} // namespace brenlow
