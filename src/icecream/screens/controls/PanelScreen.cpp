@@ -24,7 +24,9 @@ void PanelScreen::addCentredHeading(std::string_view text, double top) {
 }
 
 void PanelScreen::addIcon(std::string_view picture, Point at) {
-    _iconImage = _panel->addChild(pivoted(_art.image(picture, at)));
+    const auto icon = _art.image(picture);
+    const auto badge = centredAt(_art.image("menu_panel_badge"), icon->bounds().center());
+    _iconImage = _panel->addChild(makeGroup(at, {badge, icon}));
 }
 
 void PanelScreen::playEntry(std::vector<Motion> motions) {

@@ -19,7 +19,7 @@ protected:
     void addHeading(std::string_view text, Point at, double width = 100);
     /// Makes `_nameText`, centred across the panel.
     void addCentredHeading(std::string_view text, double top);
-    /// Makes `_iconImage`.
+    /// Makes `_iconImage`: the picture, with its top-left corner at `at`, on a medallion.
     void addIcon(std::string_view picture, Point at);
 
     /// Pops the panel in together with `motions`, then reports the entry complete.
@@ -35,7 +35,7 @@ protected:
     ArtKit _art;
     std::shared_ptr<Sprite> _panel;
     std::shared_ptr<TextField> _nameText;
-    std::shared_ptr<Image> _iconImage;
+    std::shared_ptr<Sprite> _iconImage;
 
 private:
     AnimationHandle _entry;

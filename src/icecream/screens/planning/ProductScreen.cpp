@@ -93,7 +93,7 @@ void ProductScreen::addConesPerTub() {
     stepper->setMaxValue(G::model->conePerTubMax());
     stepper->setValue(shownProduct().conesPerTub);
     connect(*stepper, [](double cones) { G::model->setConesPerTubAll(Math2::toInt(cones)); });
-    const LabelStyle caption{86, 24, fonts::kText18, kBrown, HAlign::Left};
+    const LabelStyle caption{83, 24, fonts::kText18, kBrown, HAlign::Left};
     addGroup(at("units_tub_panel"),
              {_art.image("plate_tub_cones"), _art.image("icon_ice_tub", at("units_tub_icon_image")),
               makeLabel(copyText("PRODUCT.UNITS"), caption, at("units_tub_text")), stepper});
