@@ -1,6 +1,6 @@
+#include "services/LeaderboardScript.h"
 #include "harness/TestRuntime.h"
 #include "platform/core/Text.h"
-#include "services/LeaderboardScript.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +20,8 @@ protected:
     /// "1 ann 30, 2 bo 20 | own row"
     std::string table(const Json& args) {
         const auto line = [](const Json& row) {
-            return concat(row["rank"].get<int>(), " ", row["name"].get<std::string>(), " ", row["score"].get<double>());
+            return concat(row["rank"].get<int>(), " ", row["name"].get<std::string>(), " ",
+                          row["score"].get<double>());
         };
         const Json data = call("getScores", args);
         std::vector<std::string> lines;

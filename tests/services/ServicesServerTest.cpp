@@ -1,5 +1,5 @@
-#include "harness/TestRuntime.h"
 #include "services/ServicesServer.h"
+#include "harness/TestRuntime.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -14,7 +14,9 @@ using testing::HasSubstr;
 class ServicesServerTest : public testing::Test {
 protected:
     ServicesOptions options(int port = 0) const {
-        return {.port = port, .database = runtime().dataFolder() / "scores", .applicationFolder = runtime().applicationFolder()};
+        return {.port = port,
+                .database = runtime().dataFolder() / "scores",
+                .applicationFolder = runtime().applicationFolder()};
     }
 
     TestRuntime run;
@@ -47,13 +49,16 @@ TEST_F(ServicesServerTest, APortraitDependsOnlyOnTheId) {
 
 TEST_F(ServicesServerTest, RefusesWhatItShouldNotServeOrKeep) {
     const auto post = [this](const std::string& padding) {
-        const std::string args = R"({"user_id": "ann", "token": "plain-secret", "user_email": "ann@mail.test"})";
-        const auto answer = client.Post("/leaderboard", httplib::Params{{"method", "checkIn"}, {"args", args + padding}});
+        const std::string args =
+            R"({"user_id": "ann", "token": "plain-secret", "user_email": "ann@mail.test"})";
+        const auto answer =
+            client.Post("/leaderboard", httplib::Params{{"method", "checkIn"}, {"args", args + padding}});
         return answer ? answer->body : "too large to finish sending";
     };
     EXPECT_THAT(post(std::string(70'000, ' ')), HasSubstr("too large"));
     EXPECT_THAT(post(""), HasSubstr(R"("error":null)"));
-    EXPECT_THAT(*readFile(options().database), testing::Not(testing::AnyOf(HasSubstr("plain-secret"), HasSubstr("mail.test"))));
+    EXPECT_THAT(*readFile(options().database),
+                testing::Not(testing::AnyOf(HasSubstr("plain-secret"), HasSubstr("mail.test"))));
 
     EXPECT_EQ(client.Get("/pictures/../1x/portrait_parts.png")->status, 404);
     EXPECT_EQ(client.Delete("/info")->status, 405);

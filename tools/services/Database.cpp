@@ -39,7 +39,8 @@ void Database::run(const char* sql, std::initializer_list<Value> values,
     int index = 0;
     for (const Value& value : values) {
         if (const auto* text = std::get_if<std::string>(&value))
-            check(sqlite3_bind_text64(statement, ++index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8));
+            check(sqlite3_bind_text64(statement, ++index, text->data(), text->size(), SQLITE_STATIC,
+                                      SQLITE_UTF8));
         else
             check(sqlite3_bind_double(statement, ++index, std::get<double>(value)));
     }

@@ -54,7 +54,8 @@ bool isHighestFirst(const Json& args) {
 /// A name is never a reason to refuse a player: it is put on one line and cut between two characters.
 std::string tidyName(const Json& given) {
     std::string name = given.is_string() ? given.get<std::string>() : "";
-    std::ranges::replace_if(name, [](unsigned char letter) { return letter < ' '; }, ' ');
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return letter < ' '; }, ' ');
     name.erase(0, name.find_first_not_of(' '));
     std::size_t length = std::min(name.size(), kMaxNameBytes);
     while (length < name.size() && (name[length] & 0xC0) == 0x80)
@@ -104,7 +105,8 @@ Json LeaderboardScript::perform(const std::string& method, const Json& args) {
 Json LeaderboardScript::checkIn(const Json& args) {
     const std::string id = textArgument(args, "user_id", kMaxIdBytes);
     const std::string token = textArgument(args, "token", kMaxTokenBytes);
-    require(_leaderboard.checkIn(id, token, tidyName(argument(args, "user_name"))), "token", "this player's own");
+    require(_leaderboard.checkIn(id, token, tidyName(argument(args, "user_name"))), "token",
+            "this player's own");
     return {{"id", id}};
 }
 

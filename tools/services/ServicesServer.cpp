@@ -59,10 +59,12 @@ std::string field(const httplib::Params& form, const std::string& name) {
 class ServicesServer::Running {
 public:
     explicit Running(const ServicesOptions& options)
-        : _pictures(options.applicationFolder / "assets/pictures/2x"), _script(options.database),
+        : _pictures(options.applicationFolder / "assets/pictures/2x"),
+          _script(options.database),
           _portraits(_pictures / "portrait_parts.png") {
         _http.set_pre_routing_handler(refuseStrayBodies);
-        _http.Post(kScriptPath, httplib::Server::HandlerWithContentReader(std::bind_front(&Running::answerCall, this)));
+        _http.Post(kScriptPath,
+                   httplib::Server::HandlerWithContentReader(std::bind_front(&Running::answerCall, this)));
         _http.Get("/graph/([^/]{1,64})/picture", std::bind_front(&Running::sendPortrait, this));
         addSite();
         _http.start(options.host, options.port);
@@ -74,8 +76,9 @@ private:
     void answerCall(const Request& request, Response& response, const httplib::ContentReader& read) {
         const auto form = readForm(request, read);
         response.status = 200;
-        response.set_content(form ? _script.answer(field(*form, "method"), field(*form, "args"))
-                                  : LeaderboardScript::refusal("", "The request is too large, or not a form."),
+        response.set_content(form
+                                 ? _script.answer(field(*form, "method"), field(*form, "args"))
+                                 : LeaderboardScript::refusal("", "The request is too large, or not a form."),
                              "application/json");
     }
 
@@ -102,7 +105,8 @@ private:
     HttpServer _http;
 };
 
-ServicesServer::ServicesServer(const ServicesOptions& options) : _running(std::make_unique<Running>(options)) {}
+ServicesServer::ServicesServer(const ServicesOptions& options)
+    : _running(std::make_unique<Running>(options)) {}
 
 ServicesServer::~ServicesServer() = default;
 

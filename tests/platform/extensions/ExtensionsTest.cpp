@@ -1,0 +1,81 @@
+#include "harness/TestRuntime.h"
+#include "platform/extensions/Analytics.h"
+#include "platform/extensions/SocialExtension.h"
+
+#include <gmock/gmock.h>
+
+namespace brenlow {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One launch in which the local player has tried to log in.
+struct Launch {
+    explicit Launch(const fs::path& dataFolder)
+        : run({.deployment = {{{"leaderboard_url", "http://127.0.0.1:1/"}, {"player_name", "Ann"}}},
+               .dataFolder = dataFolder}) {
+        social.signalEvent.add(run, [this](const SocialEvent& event) { last = event; });
+        social.authenticate("basic_info");
+        run.advanceFrames();
+    }
+
+    std::pair<std::string, std::string> idAndToken() {
+        social.requestProfile();
+        run.advanceFrames();
+        return {last.users.at(0).id, social.accessToken()};
+    }
+
+    TestRuntime run;
+    SocialExtension& social = *SocialExtension::onThisDevice();
+    SocialEvent last;
+};
+
+TEST(LocalSocialExtension, MakesThePlayerOnceAndKeepsThemPrivate) {
+    const TemporaryFolder home, otherHome;
+    const auto first = Launch(home.path()).idAndToken();
+    EXPECT_EQ(Launch(home.path()).idAndToken(), first);
+    EXPECT_EQ(fs::status(home.path() / "player.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // The same seed, yet somebody else.
+    const auto other = Launch(otherHome.path()).idAndToken();
+    EXPECT_NE(other.first, first.first);
+    EXPECT_NE(other.second, first.second);
+}
+
+TEST(LocalSocialExtension, FailsTheLoginOfAPlayerWhoCannotBeKept) {
+    const TemporaryFolder home;
+    Launch launch(home.write("a file", "") / "below");
+    EXPECT_EQ(launch.last.type, SocialEvent::LOGIN_FAILED);
+
+    launch.social.authenticate("basic_info");
+    EXPECT_FALSE(launch.social.isLoginOpen());
+}
+
+TEST(LocalSocialExtension, InvitesByAMailDraftThatItsTextsCannotBreak) {
+    const TemporaryFolder home;
+    Launch launch(home.path());
+    const std::string id = launch.idAndToken().first;
+    launch.social.showRequestDialog("1+1 €", "Hi&bcc=x", "");
+
+    EXPECT_THAT(launch.run.openedAddresses,
+                testing::ElementsAre("mailto:?subject=Hi%26bcc%3Dx&body=1%2B1%20%E2%82%AC%0D%0A%0D%0A"
+                                     "Ann%20%28player%20id%20" +
+                                     id + "%29"));
+}
+
+TEST(Analytics, AppendsALineForEachNoticeAlsoAfterTheSession) {
+    const TestRuntime run;
+    Analytics::inst().startSession("KEY");
+    Analytics::inst().endSession();
+    Analytics::inst().endSession();
+    Analytics::inst().logEvent("LATE");
+
+    EXPECT_EQ(readFile(Analytics::file()), R"({"key":"KEY","session":"start","time":1700000000000}
+{"session":"end","time":1700000000000}
+{"event":"LATE","time":1700000000000}
+)");
+}
+
+} // namespace
+} // namespace brenlow

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "harness/TestRuntime.h"
+#include "platform/core/Json.h"
+#include "platform/net/Encoding.h"
+#include "platform/net/HttpClient.h"
+#include "services/HttpServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <future>
+#include <mutex>
+
+namespace brenlow {
+
+/// Lets real loopback traffic, and the timers that it starts, run out while the manual clock all but stands.
+inline void finishTraffic(TestRuntime& run) {
+    constexpr int kStepsOfALogin = 5;
+    for (int step = 0; step < kStepsOfALogin; ++step) {
+        ASSERT_TRUE(HttpClient::inst().finishTransfers());
+        run.advance(0.1);
+    }
+    ASSERT_TRUE(HttpClient::inst().finishTransfers());
+}
+
+/// A leaderboard script and a picture service on a loopback port that say whatever the test wants.
+class ScriptedServer {
+public:
+    struct Call {
+        std::string method;
+        std::string args;
+        std::string timestamp;
+    };
+
+    ScriptedServer() {
+        _http.new_task_queue = [] { return new httplib::ThreadPool(2); };
+        _http.Post("/script", std::bind_front(&ScriptedServer::answerCall, this));
+        _http.Get("/graph/.*", std::bind_front(&ScriptedServer::sendPicture, this));
+        _http.Get("/silence", [this](const httplib::Request&, httplib::Response&) { _end.wait(); });
+        _http.Post("/silence", [this](const httplib::Request&, httplib::Response&) { _end.wait(); });
+        _http.start("127.0.0.1", 0);
+    }
+    ~ScriptedServer() { _ending.set_value(); }
+
+    /// A well-formed reply.
+    static std::string reply(const std::string& method, const Json& data, const Json& error = nullptr) {
+        return writeJson({{"method", method}, {"data", writeJson(data)}, {"error", error}});
+    }
+
+    /// Queues the answer to one call. A call with none queued is answered with success and no data.
+    void script(std::string body, int status = 200) {
+        const std::scoped_lock lock(_mutex);
+        _answers.emplace_back(std::move(body), status);
+    }
+
+    std::string address(const std::string& path) const { return _http.address() + path; }
+    Deployment deployment() const {
+        return {{{"leaderboard_url", address("/script")},
+                 {"graph_url", address("/graph/")},
+                 {"player_name", "Ann Lee"}}};
+    }
+
+    std::vector<Call> calls() {
+        const std::scoped_lock lock(_mutex);
+        return _calls;
+    }
+    /// As they stood in the requests, undecoded.
+    std::vector<std::string> pictureRequests() {
+        const std::scoped_lock lock(_mutex);
+        return _pictureRequests;
+    }
+
+private:
+    void answerCall(const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(_mutex);
+        _calls.push_back({request.get_param_value("method"), request.get_param_value("args"),
+                          request.get_param_value("timestamp")});
+        if (_answers.empty())
+            _answers.emplace_back(writeJson({{"method", _calls.back().method}, {"data", ""}}), 200);
+        std::tie(response.body, response.status) = _answers.front();
+        _answers.pop_front();
+    }
+
+    /// One pixel, or rubbish for an id that begins with "bad".
+    void sendPicture(const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(_mutex);
+        _pictureRequests.push_back(request.target);
+        const auto pixel = decodeBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAE"
+                                        "hQGAhKmMIQAAAABJRU5ErkJggg==");
+        response.set_content(request.path.starts_with("/graph/bad") ? pixel->substr(0, 30) : *pixel,
+                             "image/png");
+    }
+
+    std::mutex _mutex;
+    std::deque<std::pair<std::string, int>> _answers;
+    std::vector<Call> _calls;
+    std::vector<std::string> _pictureRequests;
+    std::promise<void> _ending;
+    std::shared_future<void> _end = _ending.get_future();
+    HttpServer _http;
+};
+
+} // namespace brenlow

@@ -1,0 +1,67 @@
+#include "zq/apis/facebookgraph/ZqFBUserList.h"
+#include "harness/TestRuntime.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace brenlow {
+namespace {
+
+using namespace testing;
+
+TEST(ZqFBUser, TakesOnlyTrueValuesOfAUsableType) {
+    const TestRuntime run;
+    const std::pair<const char*, const char*> steps[] = {
+        {R"({"id": 42, "first_name": "Ann", "last_name": "Lee", "score": 1.5, "rank": "3", "installed": 1})",
+         "{UID:42, NAME:Ann Lee, SCORE:1.5, RANK:3, INSTALLED:true}"},
+        {R"({"id": 1, "uid": "u", "name": "Annie", "score": 0, "rank": null, "installed": false})",
+         "{UID:u, NAME:Annie, SCORE:1.5, RANK:3, INSTALLED:true}"},
+        {R"({"id": [], "name": {"a": 1}, "score": "inf", "rank": "2nd"})",
+         "{UID:, NAME:Ann Lee, SCORE:1.5, RANK:3, INSTALLED:true}"},
+        {R"({"id": "u", "score": "0"})", "{UID:u, NAME:Ann Lee, SCORE:0, RANK:3, INSTALLED:true}"},
+    };
+    ZqFBUser user;
+    for (const auto& [record, expected] : steps) {
+        user.parseUser(parseJson(record));
+        EXPECT_EQ(user.print({"uid", "name", "score", "rank", "installed"}), expected);
+        EXPECT_THAT(user.picture, EndsWith("/42/picture?type=square"));
+    }
+}
+
+TEST(ZqFBUserList, KeepsOneRecordAPersonOfTheKindFirstAdded) {
+    const TestRuntime run;
+    ZqFBUserList list;
+    EXPECT_EQ(list.friendsUIDs(), std::nullopt);
+    list.addMyself({{"uid", "me"}, {"rank", 2}});
+    list.addFriendUser({{"uid", "pal"}});
+    const auto rival = list.addGlobalUser({{"id", "rival"}});
+    EXPECT_EQ(list.addFriendUser({{"id", "rival"}, {"name", "Bo"}}), rival);
+    EXPECT_EQ(list.addGlobalUser({{"id", "row 7"}, {"uid", "pal"}}), list.getUserByID("pal", true));
+
+    EXPECT_THAT(list.uids(), ElementsAre("me", "pal", "rival"));
+    EXPECT_THAT(list.friendsUIDs(), Optional(ElementsAre("pal", "me")));
+    EXPECT_FALSE(list.isFriend("rival"));
+    EXPECT_TRUE(list.hasUserDetails("rival"));
+    EXPECT_FALSE(list.hasUserDetails("pal"));
+}
+
+TEST(ZqFBUserList, CountsFailedPicturesDownEvenAfterBeingCleared) {
+    TestRuntime run;
+    ZqFBUserList list;
+    int notices = 0;
+    list.addEventListener(ZqFBEvent::FACEPIC_FRIENDS_LOADED, run, [&] { ++notices; });
+    list.addMyself({{"uid", "me"}});
+    list.addFriendUser({{"uid", "a"}});
+    list.addFriendUser({{"uid", "b"}});
+    list.clear();
+    EXPECT_EQ(list.loadingFriendsCount(), 2);
+    EXPECT_EQ(list.allUIDs(), std::nullopt);
+    EXPECT_EQ(list.myself()->uid, "");
+
+    run.advanceFrames();
+    EXPECT_EQ(list.loadingFriendsCount(), 0);
+    EXPECT_EQ(notices, 1);
+}
+
+} // namespace
+} // namespace brenlow
