@@ -15,7 +15,8 @@ protected:
 
     /// Half a second of a low hum that is far from zero at its seam, so any gap or jump stands out.
     std::shared_ptr<const Sound> hum() {
-        const Master master = mixDown("master loop=0.5 level=-12\ntone pitch=100 length=0.6 fade=0.1 at=0.2525");
+        const Master master =
+            mixDown("master loop=0.5 level=-12\ntone pitch=100 length=0.6 fade=0.1 at=0.2525");
         return Sound::decode(encodeMp3(master, _workshop));
     }
 

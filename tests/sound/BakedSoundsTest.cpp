@@ -51,8 +51,8 @@ TEST_F(BakedSounds, TunesLoopAtOneLoudnessAndFastVariantsKeepStep) {
 }
 
 TEST_F(BakedSounds, EveryAmbienceIsALongSeamlessLoop) {
-    for (const std::string name : {"traffic", "london", "people2", "square", "italy", "mumbai_birds", "nyc", "quiet",
-                                   "riohills2", "shanghai", "beach02", "tokyo"}) {
+    for (const std::string name : {"traffic", "london", "people2", "square", "italy", "mumbai_birds", "nyc",
+                                   "quiet", "riohills2", "shanghai", "beach02", "tokyo"}) {
         SCOPED_TRACE(name);
         const Samples ambience = listenTo("sfx/location/city_ambience_" + name);
         EXPECT_GE(secondsOf(ambience), 20);
@@ -64,8 +64,8 @@ TEST_F(BakedSounds, EveryEffectAndVoiceIsBriefAndEndsInSilence) {
     std::vector<std::string> names;
     for (const std::string effect :
          {"menu_button_press", "vendor_clap", "shutter_open", "shutter_close", "btn_stock_press",
-          "btn_stock_press_decrease", "priceup", "pricedown", "buy", "page_change", "page_change_alt", "rent_yes",
-          "rent_no", "click", "cash_coins", "newtub_alt", "end_of_day_upgradedregister"})
+          "btn_stock_press_decrease", "priceup", "pricedown", "buy", "page_change", "page_change_alt",
+          "rent_yes", "rent_no", "click", "cash_coins", "newtub_alt", "end_of_day_upgradedregister"})
         names.push_back("sfx/ui/" + effect);
     for (const char* mood : {"goodsale", "badsale", "lostcustomer"})
         for (const char* speaker : {"female01", "female02", "female03", "man01", "man02", "man03"})

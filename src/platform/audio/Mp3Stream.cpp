@@ -11,6 +11,10 @@ namespace brenlow {
 
 namespace {
 
+/// An MP3 frame may keep its data in earlier ones, as many as eight when they are small. A seek starts
+/// decoding this many ahead, or it would land in a moment of silence.
+constexpr long kRunUpFrames = 12;
+
 /// Shows bytes in memory to libmpg123 as a file.
 struct MemoryFile {
     std::string_view bytes;
@@ -46,6 +50,7 @@ Mp3Stream::Mp3Stream(std::string_view bytes) : _decoder(std::make_unique<Decoder
     _decoder->file.bytes = bytes;
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2, 0);
     mpg123_param(handle, MPG123_FORCE_RATE, kAudioFrameRate, 0);
+    mpg123_param(handle, MPG123_PREFRAMES, kRunUpFrames, 0);
     mpg123_format_none(handle);
     mpg123_format(handle, kAudioFrameRate, MPG123_STEREO, MPG123_ENC_FLOAT_32);
     mpg123_replace_reader_handle(handle, &MemoryFile::read, &MemoryFile::seek, nullptr);

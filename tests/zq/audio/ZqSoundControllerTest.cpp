@@ -56,7 +56,8 @@ TEST_F(SoundController, AMissingOrUndecodableSoundIsSilence) {
 TEST_F(SoundController, ASoundLoopsFromItsStartTimeThenCompletesAndIsDestroyed) {
     const auto sound = controller().playSound(_sound, {.loops = 2, .delay = 1, .startTime = 800});
     std::vector<std::string> events;
-    for (const auto type : {ZqSoundEvent::PLAY, ZqSoundEvent::COMPLETE, ZqSoundEvent::PRE_DESTROY, ZqSoundEvent::DESTROY})
+    for (const auto type :
+         {ZqSoundEvent::PLAY, ZqSoundEvent::COMPLETE, ZqSoundEvent::PRE_DESTROY, ZqSoundEvent::DESTROY})
         sound->addEventListener(type, *this, [&events](Event& event) { events.push_back(event.type); });
 
     advance(990);
@@ -157,7 +158,8 @@ TEST_F(SoundController, ACompletionCallbackGetsAsManyArgumentsAsItDeclares) {
     controller().playSound(_sound, {.onComplete = [&calls] { calls.push_back(-1); }});
     controller().playSound(_sound, {.onComplete = one});
     controller().playSound(_sound, {.onComplete = one, .onCompleteParams = ZqSoundCallback::Arguments{7, 8}});
-    console().signalTrace.add(*this, [&](const std::string& line) { warnings += line.find("WARNING") != line.npos; });
+    console().signalTrace.add(
+        *this, [&](const std::string& line) { warnings += line.find("WARNING") != line.npos; });
     advance(1100);
     EXPECT_THAT(calls, ElementsAre(-1, 7));
     EXPECT_EQ(warnings, 2);
@@ -188,7 +190,8 @@ TEST(SoundSettings, VolumesAndTheMuteSurviveARelaunchAndADamagedRecord) {
         TestRuntime third({.dataFolder = folder.path()});
         EXPECT_FALSE(controller().soundGroup().isMute());
     }
-    folder.write("zqsound_setting.json", R"({"settings": {"groups": [3, {"key": "music", "volume": "x"}], "mute": []}})");
+    folder.write("zqsound_setting.json",
+                 R"({"settings": {"groups": [3, {"key": "music", "volume": "x"}], "mute": []}})");
     TestRuntime fourth({.dataFolder = folder.path()});
     EXPECT_EQ(controller().musicGroup().volume(), 1);
 }

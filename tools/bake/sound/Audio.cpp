@@ -60,7 +60,8 @@ void setLoudness(Audio& audio, double decibels) {
     std::erase_if(powers, [pause](double power) { return !(power > pause); });
     if (powers.empty())
         throw std::runtime_error("this makes no sound");
-    const double power = std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size());
+    const double power =
+        std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size());
     amplify(audio, fromDecibels(decibels) / std::sqrt(power));
 }
 

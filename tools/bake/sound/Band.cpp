@@ -61,9 +61,9 @@ Audio Band::sample(const std::vector<Note>& notes, Instrument instrument) const 
     const std::string midi = _workshop.path("part.mid"), raw = _workshop.path("part.raw");
     writeBytes(midi, writeMidi(notes, instrument, kRingSeconds));
     _workshop.run({"fluidsynth", "--no-midi-in", "--no-shell", "--quiet", "--reverb=0", "--chorus=0",
-                   "--sample-rate=44100", "--audio-bufsize=4096", "--audio-file-type=raw", "--audio-file-format=float",
-                   "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "--fast-render=" + raw,
-                   _soundFont.string(), midi});
+                   "--sample-rate=44100", "--audio-bufsize=4096", "--audio-file-type=raw",
+                   "--audio-file-format=float", "-o", "synth.dynamic-sample-loading=1", "-o",
+                   "synth.lock-memory=0", "--fast-render=" + raw, _soundFont.string(), midi});
     const std::string bytes = readBytes(raw);
     Audio audio(bytes.size() / sizeof(Frame));
     std::copy_n(bytes.data(), audio.size() * sizeof(Frame), reinterpret_cast<char*>(audio.data()));

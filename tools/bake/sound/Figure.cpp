@@ -38,7 +38,8 @@ std::vector<Note> strike(std::vector<Note> chord, char letter) {
 
 std::vector<Note> applyFigure(const Notes& held, const std::string& figure, double strumSeconds) {
     const std::vector<std::string> bars = split(figure, '|');
-    const int lastBar = held.notes.empty() ? -1 : barAt(std::ranges::max(held.notes, {}, &Note::end).end, held.barSeconds);
+    const int lastBar =
+        held.notes.empty() ? -1 : barAt(std::ranges::max(held.notes, {}, &Note::end).end, held.barSeconds);
     std::vector<Note> played;
     for (int bar = 0; bar <= lastBar; ++bar) {
         const std::string& letters = bars[bar % bars.size()];

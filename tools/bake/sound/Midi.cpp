@@ -8,7 +8,14 @@ namespace brenlow {
 
 namespace {
 
-enum Status { kNoteOff = 0x80, kNoteOn = 0x90, kControl = 0xB0, kProgram = 0xC0, kPressure = 0xD0, kMeta = 0xFF };
+enum Status {
+    kNoteOff = 0x80,
+    kNoteOn = 0x90,
+    kControl = 0xB0,
+    kProgram = 0xC0,
+    kPressure = 0xD0,
+    kMeta = 0xFF
+};
 enum Meta { kEndOfTrack = 0x2F, kTempo = 0x51, kMetre = 0x58 };
 constexpr int kDrumChannel = 9;
 constexpr int kHighestValue = 127;
@@ -150,7 +157,8 @@ std::string writeMidi(const std::vector<Note>& notes, Instrument instrument, dou
         track += varying(tick - previous) + message;
         previous = tick;
     }
-    return chunk("MThd", bytesOf({0, 0, 0, 1, kTicksPerCrotchet >> 8, kTicksPerCrotchet})) + chunk("MTrk", track);
+    return chunk("MThd", bytesOf({0, 0, 0, 1, kTicksPerCrotchet >> 8, kTicksPerCrotchet})) +
+           chunk("MTrk", track);
 }
 
 } // namespace brenlow

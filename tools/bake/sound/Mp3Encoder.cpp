@@ -7,8 +7,9 @@ namespace brenlow {
 
 namespace {
 
-/// An encoder hears silence around its input, and smears that edge into a click at a loop's seam. So a loop is
-/// encoded with this much of its other end on either side, which the file's header then tells decoders to skip.
+/// An encoder hears silence around its input, and smears that edge into a click at a loop's seam. So a loop
+/// is encoded with this much of its other end on either side, which the file's header then tells decoders to
+/// skip.
 constexpr std::ptrdiff_t kOverlapFrames = 1152;
 
 Audio overlapped(const Audio& loop) {
@@ -66,8 +67,8 @@ void skipOverlaps(std::string& mp3) {
 std::string encodeMp3(const Master& master, const Workshop& workshop) {
     const std::string raw = workshop.path("master.raw"), encoded = workshop.path("master.mp3");
     writeBytes(raw, littleEndian16(master.isLoop ? overlapped(master.audio) : master.audio));
-    workshop.run({"lame", "--quiet", "--noreplaygain", "-r", "-s", "44.1", "--little-endian", "--resample", "44.1",
-                  "-V", "5", raw, encoded});
+    workshop.run({"lame", "--quiet", "--noreplaygain", "-r", "-s", "44.1", "--little-endian", "--resample",
+                  "44.1", "-V", "5", raw, encoded});
     std::string mp3 = readBytes(encoded);
     if (master.isLoop)
         skipOverlaps(mp3);

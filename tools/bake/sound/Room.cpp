@@ -37,7 +37,8 @@ class Room {
 public:
     explicit Room(double seconds) : _diffusers(kDiffuserDelays.begin(), kDiffuserDelays.end()) {
         for (const std::size_t frames : kWallDelays)
-            _walls.push_back({Delay(frames), fromDecibels(-60 * static_cast<double>(frames) / kRate / seconds)});
+            _walls.push_back(
+                {Delay(frames), fromDecibels(-60 * static_cast<double>(frames) / kRate / seconds)});
     }
 
     Frame answer(Frame frame) {

@@ -23,7 +23,8 @@ std::string soloed(const std::string& text, const std::string& voice) {
 
 Notes readAbc(const std::string& text, const Workshop& workshop) {
     writeBytes(workshop.path("score.abc"), text);
-    const std::string remarks = workshop.run({"abc2midi", workshop.path("score.abc"), "-o", workshop.path("score.mid")});
+    const std::string remarks =
+        workshop.run({"abc2midi", workshop.path("score.abc"), "-o", workshop.path("score.mid")});
     for (const std::string& line : split(remarks, '\n'))
         if (line.starts_with("Error") || line.starts_with("Warning"))
             throw std::runtime_error(line);
@@ -31,7 +32,10 @@ Notes readAbc(const std::string& text, const Workshop& workshop) {
 }
 
 Score::Score(std::filesystem::path file, std::vector<int> form, const Workshop& workshop)
-    : _file(std::move(file)), _form(std::move(form)), _workshop(workshop), _text(readBytes(_file)),
+    : _file(std::move(file)),
+      _form(std::move(form)),
+      _workshop(workshop),
+      _text(readBytes(_file)),
       _barSeconds(read(soloed(_text, "melody")).barSeconds) {}
 
 Notes Score::voice(const std::string& name) const {

@@ -74,8 +74,9 @@ std::vector<Posture> articulate(const std::vector<Phone>& phones) {
         track.insert(track.end(), toFrames(phone.seconds) / kFramesPerStep, phone.posture);
     for (const auto trait : kTraits) {
         const bool isFormant = trait == &Posture::f1 || trait == &Posture::f2 || trait == &Posture::f3;
-        smooth(track, [trait](Posture& posture) -> double& { return posture.*trait; },
-               isFormant ? kTongueSeconds : kBreathSeconds);
+        smooth(
+            track, [trait](Posture& posture) -> double& { return posture.*trait; },
+            isFormant ? kTongueSeconds : kBreathSeconds);
     }
     return track;
 }
@@ -140,7 +141,8 @@ void setLevels(Audio& audio, const std::vector<Posture>& track) {
     std::vector<double> powers(track.size());
     for (std::size_t i = 0; i < audio.size(); ++i)
         powers[i / kFramesPerStep] += audio[i].left * audio[i].left;
-    smooth(powers, [](double& power) -> double& { return power; }, kAveragingSeconds);
+    smooth(
+        powers, [](double& power) -> double& { return power; }, kAveragingSeconds);
 
     double gain = 0;
     for (std::size_t i = 0; i < audio.size(); ++i) {
@@ -163,7 +165,8 @@ Audio speak(const std::vector<Phone>& phones, const Contour& pitch, Options& opt
         const std::size_t first = step * kFramesPerStep;
         // The vibrato grows as the breath runs out.
         const double done = progress(first, audio);
-        const double bend = done * vibratoSemitones * std::sin(kTurn * vibratoHertz * static_cast<double>(first) / kRate);
+        const double bend =
+            done * vibratoSemitones * std::sin(kTurn * vibratoHertz * static_cast<double>(first) / kRate);
         const double hertz = pitch.at(done) * std::exp2(bend / 12);
         tract.shape(track[step]);
         for (std::size_t i = first; i < first + kFramesPerStep; ++i) {

@@ -57,7 +57,8 @@ std::vector<double> entrances(Options& options) {
 
 class Desk {
 public:
-    Desk(const Recipe& recipe, const Band& band, Random& random) : _recipe(recipe), _band(band), _random(random) {}
+    Desk(const Recipe& recipe, const Band& band, Random& random)
+        : _recipe(recipe), _band(band), _random(random) {}
 
     Audio mix(const std::vector<Layer>& layers, int depth = 0) {
         Audio sum;

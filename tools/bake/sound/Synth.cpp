@@ -54,7 +54,8 @@ Audio synthesiseTone(Options& options) {
         double hertz = 0;
         for (std::size_t i = 0; i < audio.size(); ++i) {
             if (i % kControlFrames == 0) {
-                const double bend = vibratoSemitones * std::sin(kTurn * vibratoHertz * static_cast<double>(i) / kRate);
+                const double bend =
+                    vibratoSemitones * std::sin(kTurn * vibratoHertz * static_cast<double>(i) / kRate);
                 hertz = ratio * pitch.at(progress(i, audio)) * std::exp2(bend / 12);
                 turn = std::polar(decay, kTurn * hertz / kRate);
             }

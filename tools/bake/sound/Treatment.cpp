@@ -14,7 +14,8 @@ void shape(Audio& audio, const Contour& gain) {
 
 void flutter(Audio& audio, double hertz, double depth) {
     for (std::size_t i = 0; i < audio.size(); ++i)
-        audio[i] = audio[i] * (1 - depth * (1 - std::cos(kTurn * hertz * static_cast<double>(i) / kRate)) / 2);
+        audio[i] =
+            audio[i] * (1 - depth * (1 - std::cos(kTurn * hertz * static_cast<double>(i) / kRate)) / 2);
 }
 
 void filter(Audio& audio, double hertz, double Filter::Outputs::*output) {

@@ -5,8 +5,8 @@
 
 namespace brenlow {
 
-/// Applies the options that any layer may have, in this order: speed, shape, flutter, fade, highpass, lowpass,
-/// pan and room.
+/// Applies the options that any layer may have, in this order: speed, shape, flutter, fade, highpass,
+/// lowpass, pan and room.
 void treat(Audio& audio, Options& options);
 
 } // namespace brenlow

@@ -14,7 +14,8 @@ std::string escapedForMake(const fs::path& file) {
     return escaped;
 }
 
-void bake(const fs::path& recipe, const fs::path& soundFont, const fs::path& output, const fs::path& depfile) {
+void bake(const fs::path& recipe, const fs::path& soundFont, const fs::path& output,
+          const fs::path& depfile) {
     const Workshop workshop(fs::path(depfile).replace_extension("work"));
     const Master master = produce(Recipe::read(recipe), soundFont, workshop);
     fs::create_directories(fs::absolute(output).parent_path());
