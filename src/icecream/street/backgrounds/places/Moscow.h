@@ -26,7 +26,7 @@ private:
                 {.key = "la-city", .y = 30},
                 {.key = "ra-city", .anchor = Anchor::Right, .y = 86},
                 {.key = "ca-palace", .anchor = Anchor::Centre, .y = 28},
-                {.key = "ra-ground", .anchor = Anchor::Right, .y = 226},
+                {.key = "ra-ground", .anchor = Anchor::Right, .x = 2, .y = 226},
                 {.key = "light2", .anchor = Anchor::Centre, .x = -16, .y = 164},
                 {.key = "light2", .anchor = Anchor::Centre, .x = 140, .y = 164},
             },
