@@ -21,7 +21,7 @@ constexpr double kRiseWithCloseButton = 30;
 constexpr Point kIconShift{-5, -4};
 constexpr RulePair kFooter{52, 115, 254};
 // Buttons are placed by their centres, on the rim of the board.
-constexpr Point kArrowInset{4, 15};
+constexpr Point kArrowInset{-4, 17};
 constexpr double kSideButtonOverhang = 9;
 constexpr double kInviteY = 204;
 constexpr double kCloseY = 240;
@@ -99,25 +99,27 @@ void ScoresScreen::buildBoard() {
 }
 
 void ScoresScreen::buildButtons() {
+    const auto addButton = [this](std::string_view name, const SkinNames& skins, Point centre, auto action) {
+        const auto button = _panel->addChild(centredAt(_art.button(skins), centre));
+        button->setName(name);
+        button->onTriggered(*this, action);
+        return button;
+    };
+    const auto toggle = [this] { toggleTable(); };
     const double width = frameWidth(*_panel);
-    addButton(
-        skins::kSmallArrow, kArrowInset, [this] { toggleTable(); }, true);
-    addButton(skins::kSmallArrow, {width - kArrowInset.x, kArrowInset.y}, [this] { toggleTable(); });
-    addButton(kInviteSkins, {width + kSideButtonOverhang, kInviteY}, [] { NetData::inst().inviteFriends(); });
+    const double side = width + kSideButtonOverhang;
+
+    mirrored(addButton("previous", skins::kSmallArrow, kArrowInset, toggle));
+    addButton("next", skins::kSmallArrow, {width - kArrowInset.x, kArrowInset.y}, toggle);
+    addButton("invite", kInviteSkins, {side, kInviteY}, [] { NetData::inst().inviteFriends(); });
     if (_hasCloseButton)
-        addButton(skins::kClose, {width + kSideButtonOverhang, kCloseY}, [this] { close(); });
+        addButton("close", skins::kClose, {side, kCloseY}, [this] { close(); });
 }
 
 void ScoresScreen::buildBackdrop() {
     _backdrop = add<Quad>(ZqGlobals::stageWidth, ZqGlobals::stageHeight, 0x000000);
     tweenFromTo(*_backdrop, {.alpha = 0}, {.alpha = kDimmedAlpha},
                 {.duration = kDimSeconds, .ease = ease::strongOut});
-}
-
-void ScoresScreen::addButton(const SkinNames& skins, Point centre, std::function<void()> action,
-                             bool isMirrored) {
-    const auto button = centredAt(_art.button(skins), centre);
-    _panel->addChild(isMirrored ? mirrored(button) : button)->onTriggered(*this, std::move(action));
 }
 
 void ScoresScreen::close() {
@@ -197,6 +199,7 @@ void ScoresScreen::showSpinner() {
     discard(_spinner);
     _spinner = addChild(centredAt(_art.image("fb_load_spinner"),
                                   {ZqGlobals::stageCenterX, ZqGlobals::stageCenterY - kSpinnerRise}));
+    _spinner->setName("spinner");
 }
 
 void ScoresScreen::removePopup() {

@@ -31,8 +31,6 @@ private:
     void buildBoard();
     void buildButtons();
     void buildBackdrop();
-    void addButton(const SkinNames& skins, Point centre, std::function<void()> action,
-                   bool isMirrored = false);
     void close();
 
     void logIn();
