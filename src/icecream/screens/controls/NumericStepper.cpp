@@ -70,6 +70,8 @@ NumericStepper::NumericStepper(Style style, std::string audioUp, std::string aud
     _plus.button = addChild(art.button(look.skins.plus, look.plusAt));
     _minus.button = addChild(art.button(look.skins.minus, look.minusAt));
     _valueText = addChild(makeLabel({}, look.text, look.textAt));
+    _plus.button->setName("plus");
+    _minus.button->setName("minus");
     listenTo(_plus);
     listenTo(_minus);
     refreshLayout();

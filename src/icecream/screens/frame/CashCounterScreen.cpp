@@ -14,6 +14,7 @@ void CashCounterScreen::init() {
     addChild(ArtKit(G::ATLAS_UI_INGAME).image("ui_cash_counter"));
     _cashValueText =
         addChild(makeLabel({}, {90, 24, fonts::kDigits18, G::TEXT_COLOR_WHITE, HAlign::Right}, at["txt"]));
+    _cashValueText->setName("cash");
     G::model->signal_onUpdate.add(this, &CashCounterScreen::showBalance);
     showBalance();
 }

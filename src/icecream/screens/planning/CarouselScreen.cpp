@@ -10,6 +10,7 @@ void CarouselScreen::buildCarousel(const UIPositions::Section& at, const Carouse
     addIcon(style.icon, at["icon_image"]);
 
     _contentImage = _art.image({});
+    _contentImage->setName("picture");
     _picture = _panel->addChild(makeGroup(
         at["content_image"], {_art.image(style.mount, Point{} - style.pictureInset), _contentImage}));
     _nextButton = addArrow("next", at["next_button"], +1, "page_change");

@@ -1,0 +1,58 @@
+#include "icecream/screens/MenusTest.h"
+#include "icecream/screens/frame/NewsScreen.h"
+#include "icecream/screens/frame/PopupScreen.h"
+#include "icecream/screens/planning/CarouselScreen.h"
+
+namespace brenlow {
+
+namespace {
+
+/// Runs once for each language.
+class MenuText : public MenusTest, public testing::WithParamInterface<bool> {
+protected:
+    MenuText() : MenusTest(GetParam()) { model().giveBalance(98'765); }
+
+    /// No text is missing, squeezed into its box, or longer than the lines that there is room for.
+    static void expectTextsFit(const Sprite& root, int mostLines) {
+        for (const TextField* field : all<TextField>(root)) {
+            EXPECT_FALSE(field->text().empty());
+            EXPECT_LE(field->numLines(), mostLines) << field->text();
+            if (field->numLines() == 1) {
+                EXPECT_LT(field->textBounds().width, field->localBounds().width - 0.01) << field->text();
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(MenuText, FitsOnEveryPanelForEveryItemTakenOrNot) {
+    for (const char* label : {G::LBL_STORE, G::LBL_PRODUCT, G::LBL_OPTIONS, G::LBL_PLACE, G::LBL_STAFF,
+                              G::LBL_PROMOTION, G::LBL_UPGRADES}) {
+        open(label);
+        expectTextsFit(mainStage(), 3);
+        for (const CarouselScreen* carousel : all<CarouselScreen>()) {
+            for (int left = carousel->itemCount(); left > 0; --left) {
+                tap("next");
+                expectTextsFit(*carousel, 3);
+                tap(label == std::string_view(G::LBL_PLACE) ? "rent_1" : "buy");
+                expectTextsFit(*carousel, 3);
+            }
+        }
+    }
+}
+
+TEST_P(MenuText, FitsInEveryPopupAndStory) {
+    for (const int id : {0, 1, 2, 3, 4, 5, 6, PopupScreen::kRetryLogin})
+        expectTextsFit(*std::make_shared<PopupScreen>(id), 5);
+    for (int story = 0; story < std::ssize(model().vars().newsDict); ++story) {
+        model().newsEventID = story;
+        const auto news = std::make_shared<NewsScreen>();
+        news->init();
+        expectTextsFit(*news, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MenuText, testing::Bool(), [](const auto& run) { return run.param ? "Italian" : "English"; });
+
+} // namespace brenlow

@@ -1,0 +1,242 @@
+#include "icecream/screens/MenusTest.h"
+#include "icecream/screens/frame/PopupScreen.h"
+#include "icecream/screens/planning/PlaceSlot.h"
+#include "icecream/street/effects/CoinParticle.h"
+#include "platform/audio/Mixer.h"
+
+namespace brenlow {
+
+namespace {
+
+class Planning : public MenusTest {
+protected:
+    void setCash(double cash) {
+        model().spendBalance(model().balance());
+        model().giveBalance(cash);
+    }
+
+    /// Reads the refusal that is up, and closes it.
+    void expectRefusal(int id) {
+        const auto popups = all<PopupScreen>();
+        ASSERT_EQ(popups.size(), 1U);
+        EXPECT_EQ(popups.front()->id(), id);
+        EXPECT_FALSE(find<Button>("CONFIRM").isVisible());
+        tap("CLOSE");
+        settle();
+        EXPECT_TRUE(all<PopupScreen>().empty());
+    }
+
+    void expectStartRefused(int id) {
+        const double cash = model().balance();
+        tap(G::LBL_START);
+        expectRefusal(id);
+        EXPECT_EQ(model().balance(), cash);
+    }
+
+    /// The slots from left to right: '*' primary, '+' rented, '-' empty.
+    std::string slots() {
+        std::string picture;
+        for (const PlaceSlot* slot : all<PlaceSlot>())
+            picture += slot->isPrimary() ? '*' : slot->location() ? '+' : '-';
+        return picture;
+    }
+};
+
+} // namespace
+
+TEST_F(Planning, ADayIsPlannedByTapsAloneThroughEveryRefusal) {
+    open(G::LBL_PLACE);
+    tap("rent_0");
+    expectStartRefused(Model::kNoPlace);
+
+    // Three places, with a recipe that the eggs in stock cannot give them all.
+    for (const char* slot : {"rent_0", "rent_1", "rent_2"}) {
+        tap(slot);
+        tap("next");
+    }
+    open(G::LBL_PRODUCT);
+    tap("milk/minus");
+    tap("eggs/plus", 2);
+    expectStartRefused(Model::kNoStock);
+
+    open(G::LBL_STORE);
+    tap("milk/plus", 70);
+    tap("buy");
+    expectRefusal(PopupScreen::kNoCashForPurchase);
+    open(G::LBL_STORE);
+    tap("eggs/plus", 2);
+    tap("buy");
+
+    open(G::LBL_PROMOTION);
+    tap("previous");
+    tap("buy");
+    expectStartRefused(Model::kNoCashForPromotions);
+    tap("buy");
+    tap("previous");
+    tap("buy");
+    tap("next", 3);
+    tap("buy");
+    expectStartRefused(Model::kNoCashForRent);
+    tap("buy");
+
+    open(G::LBL_STAFF);
+    tap("buy");
+    expectStartRefused(Model::kNoCashForStaff);
+    tap("buy");
+
+    const auto& vars = model().vars();
+    const double due = purchasedCost(vars.placeDict) + 3 * vars.promotionDict.at("national_newspaper").cost;
+    const double cash = model().balance();
+    tap(G::LBL_START);
+    EXPECT_TRUE(all<PopupScreen>().empty());
+    EXPECT_DOUBLE_EQ(model().balance(), cash - due);
+    EXPECT_EQ(model().getSimulationData(0, 2).recipeEggs, 4);
+}
+
+TEST_F(Planning, StockIsQuotedInBulkAndBoughtWithTheLastCent) {
+    open(G::LBL_STORE);
+    EXPECT_FALSE(find<Button>("buy").isEnabled());
+    const auto& milk = find<NumericStepper>("milk");
+    std::vector<double> seen;
+    for (const char* key : {"plus", "plus", "plus", "minus", "minus", "minus"}) {
+        tap(concat("milk/", key), seen.empty() ? 9 : 1);
+        seen.push_back(milk.value());
+    }
+    EXPECT_EQ(seen, (std::vector<double>{45, 50, 60, 50, 40, 35}));
+
+    const double price = 35 * model().vars().stockDict.at("milk").costx20;
+    const int before = model().stockMilk();
+    EXPECT_EQ(text("cost"), moneyText(price));
+    setCash(price);
+    tap("buy");
+    EXPECT_EQ(model().stockMilk(), before + 35);
+    EXPECT_EQ(text("cash"), "0.00");
+    EXPECT_EQ(milk.valueText().text(), "000");
+    EXPECT_EQ(text("cost"), "0.00");
+    EXPECT_FALSE(find<Button>("buy").isEnabled());
+    EXPECT_THAT(all<CoinParticle>().size(), testing::AllOf(testing::Ge(6U), testing::Le(9U)));
+    settle();
+    EXPECT_TRUE(all<CoinParticle>().empty());
+}
+
+TEST_F(Planning, AFullRecipeCanOnlyBeLowered) {
+    open(G::LBL_PRODUCT);
+    tap("milk/plus", 5);
+    EXPECT_EQ(model().getRecipeTotal(0), 10);
+    EXPECT_EQ(text("quality"), "5");
+    EXPECT_FALSE(find<Button>("flavour/plus").isEnabled());
+
+    tap("milk/minus", 9);
+    EXPECT_EQ(model().globalRecipeMilk(), 2);
+    EXPECT_TRUE(find<Button>("flavour/plus").isEnabled());
+}
+
+TEST_F(Planning, TheProductFiguresFollowPriceAndPortion) {
+    open(G::LBL_PRODUCT);
+    const Product before = model().globalProduct();
+    tap("price/plus", 3);
+    tap("cones_per_tub/minus");
+    EXPECT_DOUBLE_EQ(model().getConePrice(0, 0), before.conePrice + 0.3);
+    EXPECT_EQ(model().getSimulationData(0, 0).conesPerTub, before.conesPerTub - 1);
+    EXPECT_EQ(text("cost_cone"), moneyText(model().calculateCostPerIceCream(0, 0)));
+    EXPECT_NEAR(std::stod(text("profit")), model().calculateProfitPerIceCream(0, 0), 0.005);
+}
+
+TEST_F(Planning, WithNoPlaceTheProductIsShownButCannotBeChanged) {
+    model().setConePriceAll(2.5);
+    model().endRentLocation(0);
+    open(G::LBL_PRODUCT);
+    hold("price/plus", 1200);
+    EXPECT_EQ(find<NumericStepper>("price").valueText().text(), "2.50");
+    for (const NumericStepper* stepper : all<NumericStepper>())
+        EXPECT_FALSE(stepper->incrementButton().isEnabled() || stepper->decrementButton().isEnabled());
+}
+
+TEST_F(Planning, ThePrimaryMarkerFollowsRentalsAndThumbnails) {
+    open(G::LBL_PLACE);
+    tap("rent_1");
+    EXPECT_EQ(slots(), "*--") << "the campus is rented already";
+    tap("previous");
+    EXPECT_EQ(text("title"), "Sydney");
+    tap("previous", 2);
+    tap("rent_2");
+    tap("next", 4);
+    tap("rent_1");
+    EXPECT_EQ(slots(), "*++");
+    tap("rent_1");
+    EXPECT_EQ(slots(), "+-*");
+    tap("primary_0");
+    EXPECT_EQ(slots(), "*-+");
+    tap("primary_2");
+    EXPECT_EQ(model().primarySimulation()->location->name, G::LOCATION_MILANO_NAVIGILI);
+    tap("rent_2");
+    tap("rent_0");
+    EXPECT_EQ(slots(), "---");
+}
+
+TEST_F(Planning, StaffCanBeLetGoWhateverTheCashButHiredOnlyWithIt) {
+    setCash(model().vars().staff().front()->cost);
+    open(G::LBL_STAFF);
+    tap("buy");
+    EXPECT_TRUE(model().hasStaff(G::STAFF_CASHIER));
+
+    setCash(0);
+    open(G::LBL_STAFF);
+    EXPECT_TRUE(find<Button>("buy").isSelected());
+    tap("buy", 2);
+    EXPECT_FALSE(model().hasStaff(G::STAFF_CASHIER));
+    EXPECT_FALSE(find<Button>("buy").isEnabled());
+}
+
+TEST_F(Planning, AnUpgradeIsRefusedWhileRestockingNeedsTheCashAndThenBoughtOnce) {
+    const UpgradeData& upgrade = *model().vars().upgrades().front();
+    model().useCones(model().stockCones());
+    setCash(upgrade.cost);
+    open(G::LBL_UPGRADES);
+    tap("buy");
+    expectRefusal(PopupScreen::kNoCashForPurchase);
+
+    setCash(3 * upgrade.cost);
+    tap("buy", 2);
+    EXPECT_TRUE(upgrade.purchased);
+    EXPECT_EQ(text("cash"), moneyText(2 * upgrade.cost));
+    EXPECT_FALSE(find<Button>("buy").isEnabled());
+}
+
+TEST_F(Planning, PagingDuringTheEntryLeavesThePanelWhole) {
+    tap(G::LBL_PLACE);
+    advanceUntil([&] { return !all<PlaceSlot>().empty(); });
+    find<Button>("next").dispatchEventWith(Event::TRIGGERED);
+    settle();
+    for (const DisplayObject* part : all<DisplayObject>(*find<Button>("next").parent())) {
+        if (!isShown(*part))
+            continue;
+        EXPECT_EQ(part->alpha(), 1);
+        EXPECT_GE(std::abs(part->scaleY()), 1);
+    }
+    EXPECT_TRUE(isShown(find<TextField>("cost")));
+    EXPECT_TRUE(isShown(find<Image>("picture")));
+    EXPECT_EQ(find<Button>("previous").scaleX(), -1);
+}
+
+TEST_F(Planning, TheOptionsSwitchTheSoundAndDeleteOnlyOnceConfirmed) {
+    open(G::LBL_OPTIONS);
+    tap("sound");
+    EXPECT_EQ(Mixer::inst().volume(), 0);
+    EXPECT_EQ(text("sound_text"), copyText("OPTIONS.TURN_ON"));
+    Mixer::inst().setVolume(1);
+    model().loadSettings();
+    EXPECT_EQ(Mixer::inst().volume(), 0) << "the choice was stored";
+
+    model().saveGame();
+    const auto answer = [&](const char* button) {
+        tap("delete");
+        tap(button);
+        settle();
+        return model().loadGame();
+    };
+    EXPECT_TRUE(answer("CLOSE"));
+    EXPECT_FALSE(answer("CONFIRM"));
+}
+
+} // namespace brenlow
