@@ -38,29 +38,26 @@ void CarouselScreen::showItem(std::string_view picture, std::string_view title, 
     _costSprite->show(cost);
 }
 
-void CarouselScreen::enter(std::vector<Motion> motions) {
-    motions.insert(motions.end(),
-                   {
-                       headingIn(),
-                       iconIn(),
-                       popIn(_prevButton, {.delay = 0.14, .overshoot = 2.4}),
-                       popIn(_nextButton, {.delay = 0.14, .overshoot = 2.4}),
-                       popIn(_picture, {.delay = 0.18, .overshoot = 1.2, .from = 0.4, .startsHidden = true}),
-                       fadeIn(_titleText, {.delay = 0.2}),
-                       popIn(_costSprite, {.delay = 0.24, .overshoot = 1}),
-                   });
+void CarouselScreen::enter(const std::vector<Motion>& extras) {
+    std::vector motions{
+        headingIn(),
+        iconIn(),
+        popIn(_prevButton, {.delay = 0.14, .overshoot = 2.4}),
+        popIn(_nextButton, {.delay = 0.14, .overshoot = 2.4}),
+        popIn(_picture, kPictureEntry),
+        fadeIn(_titleText, {.delay = 0.2}),
+        popIn(_costSprite, {.delay = 0.24, .overshoot = 1}),
+    };
+    motions.insert(motions.end(), extras.begin(), extras.end());
     playEntry(std::move(motions));
 }
 
 void CarouselScreen::playPaging(std::vector<Motion> motions, double costDelay) {
-    motions.insert(
-        motions.end(),
-        {
-            popIn(_picture, {.overshoot = 1.2, .duration = 0.2, .from = 0.6, .startsHidden = true}),
-            fadeIn(_titleText, {.delay = 0.14}),
-            popIn(_costSprite->box(),
-                  {.delay = costDelay, .overshoot = 2.4, .duration = 0.2, .from = 0.6, .startsHidden = true}),
-        });
+    const Pop picturePop{.overshoot = 1.2, .duration = 0.2, .from = 0.6, .startsHidden = true};
+    const Pop costPop{.delay = costDelay, .overshoot = 2.4, .duration = 0.2, .from = 0.6, .startsHidden = true};
+    motions.push_back(popIn(_picture, picturePop));
+    motions.push_back(fadeIn(_titleText, {.delay = 0.14}));
+    motions.push_back(popIn(_costSprite->box(), costPop));
     for (const Motion& motion : motions)
         killTweensOf(*motion.target);
     playTimeline(*this, motions);

@@ -65,10 +65,11 @@ void PlaceScreen::init() {
 }
 
 void PlaceScreen::buildLock() {
-    _lock = _picture->add<Sprite>();
+    const auto veil = std::make_shared<Quad>(kPhoto.width, kPhoto.height, 0x000000);
+    veil->setAlpha(0.5);
+    const auto padlock = centredAt(_art.image("padlock"), kPhoto.center());
+    _lock = _panel->addChild(makeGroup(G::pos->LOCATION["content_image"], {veil, padlock}));
     _lock->setTouchable(false);
-    _lock->add<Quad>(kPhoto.width, kPhoto.height, 0x000000)->setAlpha(0.5);
-    _lock->addChild(centredAt(_art.image("padlock"), kPhoto.center()));
 }
 
 void PlaceScreen::buildRating() {
@@ -109,14 +110,10 @@ void PlaceScreen::refreshLayout(bool animate) {
     const double rating = std::clamp(place.popularity + place.popularityAdded, 0.0, 1.0);
     _ratingText->setText(concat(static_cast<int>(rating * 100), "%"));
     _ratingBar->setColor(ratingColor(rating));
-    if (animate)
-        playPaging({{_ratingBar,
-                     {},
-                     TweenValues{.scaleX = rating},
-                     {.duration = 0.4, .delay = 0.18, .ease = ease::strongOut}}},
-                   0.2);
-    else
-        _ratingBar->setScaleX(rating);
+    if (!animate)
+        return _ratingBar->setScaleX(rating);
+    const Motion barMoves{_ratingBar, {}, TweenValues{.scaleX = rating}, {.duration = 0.4, .delay = 0.18, .ease = ease::strongOut}};
+    playPaging({barMoves, popIn(_lock, {.overshoot = 1.2, .duration = 0.3, .from = 0.6})}, 0.2);
 }
 
 void PlaceScreen::markPrimarySlot() {
@@ -148,12 +145,17 @@ void PlaceScreen::onRentButtonTriggered(PlaceSlot& slot) {
 }
 
 void PlaceScreen::transitionIn() {
-    enter({popIn(_ratingSprite, {.delay = 0.22, .overshoot = 1}),
-           popIn(_slotRow, {.delay = 0.28, .overshoot = 1})});
+    std::vector motions{
+        popIn(_ratingSprite, {.delay = 0.22, .overshoot = 1}),
+        popIn(_slotRow, {.delay = 0.28, .overshoot = 1}),
+    };
+    if (_lock->isVisible())
+        motions.push_back(popIn(_lock, kPictureEntry));
+    enter(motions);
 }
 
 void PlaceScreen::transitionOut() {
-    leave({_ratingSprite, _slotRow});
+    leave({_lock, _ratingSprite, _slotRow});
 }
 
 } // namespace brenlow
