@@ -53,6 +53,7 @@ TEST_P(MenuText, FitsInEveryPopupAndStory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MenuText, testing::Bool(), [](const auto& run) { return run.param ? "Italian" : "English"; });
+INSTANTIATE_TEST_SUITE_P(, MenuText, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Italian" : "English"; });
 
 } // namespace brenlow

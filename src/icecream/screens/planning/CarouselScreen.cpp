@@ -54,7 +54,8 @@ void CarouselScreen::enter(const std::vector<Motion>& extras) {
 
 void CarouselScreen::playPaging(std::vector<Motion> motions, double costDelay) {
     const Pop picturePop{.overshoot = 1.2, .duration = 0.2, .from = 0.6, .startsHidden = true};
-    const Pop costPop{.delay = costDelay, .overshoot = 2.4, .duration = 0.2, .from = 0.6, .startsHidden = true};
+    const Pop costPop{
+        .delay = costDelay, .overshoot = 2.4, .duration = 0.2, .from = 0.6, .startsHidden = true};
     motions.push_back(popIn(_picture, picturePop));
     motions.push_back(fadeIn(_titleText, {.delay = 0.14}));
     motions.push_back(popIn(_costSprite->box(), costPop));

@@ -112,7 +112,10 @@ void PlaceScreen::refreshLayout(bool animate) {
     _ratingBar->setColor(ratingColor(rating));
     if (!animate)
         return _ratingBar->setScaleX(rating);
-    const Motion barMoves{_ratingBar, {}, TweenValues{.scaleX = rating}, {.duration = 0.4, .delay = 0.18, .ease = ease::strongOut}};
+    const Motion barMoves{_ratingBar,
+                          {},
+                          TweenValues{.scaleX = rating},
+                          {.duration = 0.4, .delay = 0.18, .ease = ease::strongOut}};
     playPaging({barMoves, popIn(_lock, {.overshoot = 1.2, .duration = 0.3, .from = 0.6})}, 0.2);
 }
 
