@@ -23,6 +23,9 @@ constexpr double kBaseline = 0.86;
 constexpr double kTracking = 0.012;
 constexpr double kSmallestKerning = 0.01;
 
+/// In logical pixels. With less, the words of the smallest font run together where glyphs snap to pixels.
+constexpr double kNarrowestBlank = 2.6;
+
 constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 template <class T, auto Release>
@@ -118,8 +121,9 @@ void describeGlyphs(pugi::xml_node list, const std::vector<Glyph>& glyphs, const
     list.append_attribute("count") = glyphs.size();
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];
-        const double advance =
-            recipe.hasTabularDigits && isDigit(glyph.code) ? digitWidth : glyph.naturalAdvance;
+        double advance = recipe.hasTabularDigits && isDigit(glyph.code) ? digitWidth : glyph.naturalAdvance;
+        if (glyph.code == ' ')
+            advance = std::max(advance, kNarrowestBlank * pixels / recipe.size);
         pugi::xml_node entry = list.append_child("char");
         entry.append_attribute("id") = static_cast<unsigned>(glyph.code);
         entry.append_attribute("x") = page.places[i].x;
