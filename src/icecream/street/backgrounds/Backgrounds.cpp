@@ -2,13 +2,19 @@
 
 #include "icecream/street/backgrounds/places/Corvessi.h"
 #include "icecream/street/backgrounds/places/London.h"
+#include "icecream/street/backgrounds/places/LosAngeles.h"
 #include "icecream/street/backgrounds/places/Madrid.h"
 #include "icecream/street/backgrounds/places/MilanoNavigili.h"
 #include "icecream/street/backgrounds/places/Moscow.h"
+#include "icecream/street/backgrounds/places/Mumbai.h"
 #include "icecream/street/backgrounds/places/Munich.h"
 #include "icecream/street/backgrounds/places/Newyork.h"
 #include "icecream/street/backgrounds/places/Paris.h"
 #include "icecream/street/backgrounds/places/PiazzaDuomo.h"
+#include "icecream/street/backgrounds/places/Rio.h"
+#include "icecream/street/backgrounds/places/Shanghai.h"
+#include "icecream/street/backgrounds/places/Sydney.h"
+#include "icecream/street/backgrounds/places/Tokyo.h"
 
 namespace brenlow {
 
@@ -31,13 +37,19 @@ constexpr KnownPlace kEntry{Place::kPlaceId, make<Place>};
 constexpr std::array kKnownPlaces = {
     kEntry<Corvessi>,
     kEntry<London>,
+    kEntry<LosAngeles>,
     kEntry<Madrid>,
     kEntry<MilanoNavigili>,
     kEntry<Moscow>,
+    kEntry<Mumbai>,
     kEntry<Munich>,
     kEntry<Newyork>,
     kEntry<Paris>,
     kEntry<PiazzaDuomo>,
+    kEntry<Rio>,
+    kEntry<Shanghai>,
+    kEntry<Sydney>,
+    kEntry<Tokyo>,
 };
 // clang-format on
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "icecream/street/backgrounds/PlaceBackground.h"
+
+namespace brenlow {
+
+/// A quay across the harbour from the Gateway of India.
+class Mumbai final : public PlaceBackground {
+public:
+    static constexpr std::string_view kPlaceId = G::LOCATION_MUMBAI;
+
+    explicit Mumbai(const TextureAtlas& atlas) : PlaceBackground(atlas, kPlaceId, plan()) {}
+
+private:
+    static SceneryPlan plan() {
+        // clang-format off
+        return {
+            .background = {
+                {.key = "sky-strip", .isStrip = true},
+                {.key = "cloud-1", .anchor = Anchor::Right, .x = -66, .y = 44, .motion = crossing(-1)},
+                {.key = "cloud-2", .x = 66, .y = 42, .motion = crossing(-2)},
+                {.key = "cloud-2", .anchor = Anchor::Centre, .x = 14, .y = 34, .motion = crossing(-4)},
+                {.key = "city2", .anchor = Anchor::Centre, .x = -192, .y = 116},
+                {.key = "city2", .anchor = Anchor::Centre, .x = 192, .y = 116},
+                {.key = "sun", .anchor = Anchor::Centre, .x = -68, .y = 24},
+                {.key = "sunshine", .anchor = Anchor::Centre, .x = -68},
+                {.key = "lineartbuilding_left", .y = 32},
+                {.key = "palace2", .anchor = Anchor::Right, .y = 42},
+                {.key = "corvessi_building_centre", .anchor = Anchor::Centre, .y = 60},
+                {.key = "dock-centre", .anchor = Anchor::Centre, .y = 200},
+                {.key = "ground-1", .anchor = Anchor::Centre, .y = 232},
+                {.key = "levitating-dude-shadow", .anchor = Anchor::Right, .x = -17, .y = 266},
+            },
+            .mid = {
+                {.key = "levitating-dude", .anchor = Anchor::Right, .x = -8, .y = 260, .depthOffset = 25,
+                 .motion = Motion{.speedY = 2, .bob = Bob{.top = 253, .bottom = 263}}},
+                {.key = "boat", .anchor = Anchor::Right, .x = -80, .y = 234, .motion = crossing(-1)},
+                {.key = "ship-1", .anchor = Anchor::Centre, .x = 96, .y = 244, .motion = crossing(-3)},
+                {.key = "ship-2", .x = 4, .y = 235, .isMirrored = true,
+                 .motion = crossing(5, {.marginAddsWidth = true})},
+            },
+        };
+        // clang-format on
+    }
+};
+
+} // namespace brenlow
