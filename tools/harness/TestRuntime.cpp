@@ -36,13 +36,16 @@ fs::path TemporaryFolder::write(const fs::path& name, std::string_view content) 
     return file;
 }
 
+fs::path buildFolder() {
+    return BRENLOW_APPLICATION_FOLDER;
+}
+
 TestRuntime::TestRuntime(const TestRuntimeOptions& options)
     : random(options.seed),
       _runtime({
           .clock = clock,
           .random = random,
-          .applicationFolder =
-              options.applicationFolder.empty() ? BRENLOW_APPLICATION_FOLDER : options.applicationFolder,
+          .applicationFolder = options.applicationFolder.empty() ? buildFolder() : options.applicationFolder,
           .dataFolder = options.dataFolder.empty() ? _temporary.path() : options.dataFolder,
           .deployment = options.deployment,
       }) {

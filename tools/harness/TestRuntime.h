@@ -34,12 +34,15 @@ private:
     std::filesystem::path _path;
 };
 
+/// Holds the baked assets.
+std::filesystem::path buildFolder();
+
 struct TestRuntimeOptions {
     std::uint64_t seed = 1;
     Deployment deployment;
     /// Empty for a temporary one. Name the same folder in two runs to relaunch on the same saves.
     std::filesystem::path dataFolder;
-    /// Empty for the build folder, which holds the baked assets.
+    /// Empty for the build folder.
     std::filesystem::path applicationFolder;
 };
 

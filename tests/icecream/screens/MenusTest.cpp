@@ -13,6 +13,7 @@
 #include "icecream/screens/planning/StaffScreen.h"
 #include "icecream/screens/planning/StoreScreen.h"
 #include "icecream/screens/planning/UpgradesScreen.h"
+#include "icecream/screens/scores/ScoresScreen.h"
 #include "icecream/services/AssetLoader.h"
 #include "platform/sdl/SdlGraphics.h"
 #include "zq/common/ZqGlobals.h"
@@ -67,6 +68,7 @@ void showMenus() {
     openOn<PromotionScreen>(nav.signal_Promotion, nav, G::LBL_PROMOTION);
     openOn<UpgradesScreen>(nav.signal_Upgrades, nav, G::LBL_UPGRADES);
     openOn<OptionsScreen>(nav.signal_Options, nav, G::LBL_OPTIONS);
+    openOn<ScoresScreen>(nav.signal_Scores, nav, G::LBL_SCORES);
     nav.signal_Start.add(nav, [] { G::model->makePayments(); });
     G::model->signal_onRefusal.add(nav, &PopupScreen::show);
     nav.signal_News.dispatch();
@@ -74,7 +76,7 @@ void showMenus() {
 
 } // namespace
 
-MenusTest::MenusTest(bool inItalian) {
+MenusRun::MenusRun(const TestRuntimeOptions& options, bool inItalian) : TestRuntime(options) {
     loadBuiltInData();
     if (inItalian)
         model().setXML(model().xmlCopy_IT());
@@ -89,28 +91,28 @@ MenusTest::MenusTest(bool inItalian) {
     settle();
 }
 
-void MenusTest::open(std::string_view label) {
+void MenusRun::open(std::string_view label) {
     tap(label);
     settle();
 }
 
-void MenusTest::tap(std::string_view path, int times) {
+void MenusRun::tap(std::string_view path, int times) {
     for (; times > 0; --times)
         hold(path, 0);
 }
 
-void MenusTest::hold(std::string_view path, double milliseconds) {
+void MenusRun::hold(std::string_view path, double milliseconds) {
     const Point point = centreOf(path);
     mainStage().beginTouch(0, point);
     advance(milliseconds);
     mainStage().endTouch(0, point);
 }
 
-bool MenusTest::isShown(const DisplayObject& object) {
+bool MenusRun::isShown(const DisplayObject& object) {
     return object.isVisible() && (!object.parent() || isShown(*object.parent()));
 }
 
-DisplayObject& MenusTest::findBelow(const Sprite& root, std::string_view path) {
+DisplayObject& MenusRun::findBelow(const Sprite& root, std::string_view path) {
     const std::size_t slash = path.find('/');
     for (DisplayObject* each : all<DisplayObject>(root))
         if (each->name() == path.substr(0, slash))

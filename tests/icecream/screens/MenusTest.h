@@ -13,9 +13,9 @@ namespace brenlow {
 
 /// A new game's first morning, with the news panel up. A path such as "milk/plus" names a display object by
 /// its own name, after those of any objects that hold it.
-class MenusTest : public testing::Test, public TestRuntime {
-protected:
-    explicit MenusTest(bool inItalian = false);
+class MenusRun : public TestRuntime {
+public:
+    explicit MenusRun(const TestRuntimeOptions& options, bool inItalian = false);
 
     static Model& model() { return *G::model; }
     /// Lets every animation of the menus end.
@@ -49,6 +49,11 @@ protected:
 
 private:
     static DisplayObject& findBelow(const Sprite& root, std::string_view path);
+};
+
+class MenusTest : public testing::Test, public MenusRun {
+protected:
+    explicit MenusTest(bool inItalian = false) : MenusRun({}, inItalian) {}
 };
 
 } // namespace brenlow
