@@ -17,7 +17,7 @@ private:
         return {
             .background = {
                 {.key = "sky", .isStrip = true},
-                {.key = "cloud-1", .anchor = Anchor::Right, .x = -136, .y = 64, .motion = crossing(-1)},
+                {.key = "cloud-1", .anchor = Anchor::Centre, .x = -42, .y = 56, .motion = crossing(-1)},
                 {.key = "cloud-2", .anchor = Anchor::Centre, .x = -76, .y = 88, .motion = crossing(-2)},
                 {.key = "cloud-3", .anchor = Anchor::Right, .x = -42, .y = 50, .motion = crossing(-4)},
                 {.key = "fog", .anchor = Anchor::Centre, .x = -34, .y = 20},

@@ -24,7 +24,7 @@ private:
                 {.key = "city_left", .y = 34},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 164},
                 {.key = "la-opera-left", .x = 90, .y = 58},
-                {.key = "surfermove", .anchor = Anchor::Right, .x = -24, .y = 156,
+                {.key = "surfermove", .anchor = Anchor::Right, .x = -4, .y = 162,
                  .motion = crossing(-30, {.dice = 100})},
                 {.key = "man-w-radio", .anchor = Anchor::Centre, .x = 10, .y = 170},
                 {.key = "man-w-woman", .anchor = Anchor::Right, .x = -94, .y = 166},
