@@ -18,9 +18,9 @@ private:
             .background = {
                 {.key = "sky-strip", .isStrip = true},
                 {.key = "road-strip", .isStrip = true, .y = 202},
-                {.key = "wide-clouds", .x = 60, .y = 34, .motion = crossing(-1)},
+                {.key = "wide-clouds", .x = 70, .y = 34, .motion = crossing(-1)},
                 {.key = "cloud-1", .x = 150, .y = 32, .scale = 0.7, .motion = crossing(-2)},
-                {.key = "cloud-1", .anchor = Anchor::Right, .x = -110, .y = 26, .motion = crossing(-4)},
+                {.key = "cloud-1", .anchor = Anchor::Right, .x = -40, .y = 24, .motion = crossing(-4)},
                 {.key = "buildingcomplete_centre", .anchor = Anchor::Centre},
                 {.key = "pavement", .anchor = Anchor::Centre, .y = 204},
             },

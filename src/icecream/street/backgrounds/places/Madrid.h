@@ -22,9 +22,9 @@ private:
                 {.key = "madrid_floor", .anchor = Anchor::Centre, .pivot = Anchor::Right, .x = 20, .y = 224,
                  .isMirrored = true},
                 {.key = "house-complete", .anchor = Anchor::Centre, .x = 20, .y = 27},
-                {.key = "light", .anchor = Anchor::Centre, .x = -214, .y = 135},
-                {.key = "light", .anchor = Anchor::Centre, .x = -98, .y = 135},
-                {.key = "light", .anchor = Anchor::Centre, .x = 340, .y = 135},
+                {.key = "light", .anchor = Anchor::Centre, .x = -166, .y = 135},
+                {.key = "light", .anchor = Anchor::Centre, .x = -86, .y = 135},
+                {.key = "light", .anchor = Anchor::Centre, .x = -246, .y = 135},
             },
             .mid = {
                 {.key = "statue", .anchor = Anchor::Right, .x = -4, .y = 258},

@@ -27,9 +27,9 @@ private:
                 {.key = "ra-cathedral", .anchor = Anchor::Right, .x = -52, .y = 29},
             },
             .mid = {
-                {.key = "red-car", .x = 20, .y = 250,
+                {.key = "red-car", .x = 70, .y = 250,
                  .motion = crossing(100, {.margin = -10, .marginAddsWidth = true, .gap = 300, .jitter = 20, .dice = 100})},
-                {.key = "vespa", .x = 200, .y = 240,
+                {.key = "vespa", .x = 290, .y = 240,
                  .motion = crossing(80, {.margin = -10, .marginAddsWidth = true, .gap = 80, .jitter = 20, .dice = 100})},
                 {.key = "ra-house", .anchor = Anchor::Right, .x = 1, .y = 260},
                 {.key = "signpost", .anchor = Anchor::Right, .x = -30, .y = 288},
