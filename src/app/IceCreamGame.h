@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/Jukebox.h"
+#include "icecream/model/GameClocks.h"
+#include "icecream/services/AssetLoader.h"
+#include "platform/core/Timers.h"
+#include "platform/display/Sprite.h"
+
+namespace brenlow {
+
+class CashCounterScreen;
+class DebugScreen;
+class NavScreen;
+class SimulationScreen;
+class Splash;
+class TopBarScreen;
+class ZqIScreen;
+
+/// The root of the display and the spine of the app: it runs the frame loop and walks the player from screen
+/// to screen through the day cycle. It decides nothing about the game; that is the model's.
+class IceCreamGame : public Sprite, public GameClocks {
+public:
+    IceCreamGame();
+
+    /// Shows the splash, loads the assets of that scale and goes on to the title screen.
+    void start(const std::shared_ptr<const Bitmap>& logo, double scale);
+
+private:
+    /// How far the day has come since it was paid for.
+    enum class DayPhase { Planning, Trading, Closing };
+
+    void loadDone();
+    void init();
+    void onEnterFrame(double passedTime);
+
+    // The title.
+    void showFrontPageScreen();
+    void onQuit();
+
+    // Between days.
+    void showMenuScreen();
+    void showTopBar();
+    void showCashCounter();
+    void showNav();
+    void showNews();
+    void showReports();
+    void showOptions();
+    void showScores();
+    void showPanel(const std::shared_ptr<ZqIScreen>& panel, std::string_view label);
+
+    // The trading day.
+    void onStartSimulation();
+    void clearMenusBeforeSimulation();
+    void showSimulation();
+    void onSimulationReady();
+    void onAdjustTimeScale();
+    void onSimulationExit();
+    void onShuttersIn();
+
+    // Closing.
+    void showEndofDayReports();
+    void onEndDayReportExit();
+
+    AssetLoader _assetLoader;
+    Jukebox _jukebox;
+    DayPhase _phase = DayPhase::Planning;
+    /// The news panel that is about to open by itself.
+    TimerId _pendingNews = kNoTimer;
+
+    // Each is null while it is not shown.
+    std::shared_ptr<Splash> _splash;
+    std::shared_ptr<TopBarScreen> _topBar;
+    std::shared_ptr<CashCounterScreen> _cashCounter;
+    std::shared_ptr<NavScreen> _nav;
+    std::shared_ptr<SimulationScreen> _simulation;
+    std::shared_ptr<DebugScreen> _debugScreen;
+};
+
+} // namespace brenlow

@@ -1,0 +1,52 @@
+#include "app/BrenlowApp.h"
+#include "app/Options.h"
+#include "platform/display/Stage.h"
+#include "platform/sdl/DesktopHost.h"
+
+#include <iostream>
+
+using namespace brenlow;
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+void play(const Options& options) {
+    DesktopHost host({
+        .applicationId = "icecream",
+        .window = {.title = "Brenlow Ice Cream",
+                   .width = options.size.width,
+                   .height = options.size.height,
+                   .isFullscreen = options.isFullscreen},
+        .deployment = options.deploymentFile ? Deployment::load(*options.deploymentFile) : Deployment(),
+        .isVerbose = options.isVerbose,
+    });
+    const auto iconFile = readFile(runtime().applicationFolder() / "assets/pictures/2x/window_icon.png");
+    if (const auto icon = decodeImage(iconFile.value_or("")))
+        host.graphics().setIcon(*icon);
+    host.stage().add<BrenlowApp>();
+    host.run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Options::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "icecream: " << error.what() << " (see --help)\n";
+        return kBadUsage;
+    }
+
+    try {
+        if (options.wantsHelp)
+            std::cout << Options::kUsage;
+        else
+            play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "icecream: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace brenlow {
+
+/// Fits the logical stage into the screen and starts the display with a root object.
+class RenderBase : public Sprite {
+public:
+    /// The logical stage: 320 high in landscape, and wider than 480 on a screen wider than 3:2.
+    static inline double baseWidth = 320;
+    static inline double baseHeight = 480;
+
+    /// In screen pixels.
+    const Rect& viewport() const { return _viewport; }
+    bool isPortrait() const { return _isPortrait; }
+
+protected:
+    /// The root is made between frames, once the display is running, and handed to `rendererCreated`.
+    void initRenderer(std::function<std::shared_ptr<Sprite>()> makeRoot, Stage& stage);
+    void updateViewport(double width, double height);
+
+    virtual void rendererCreated(Sprite& root) = 0;
+    /// Called at the start of every fitting.
+    virtual void adjustBaseSizes(double /*width*/, double /*height*/) {}
+
+private:
+    Rect _viewport;
+    bool _isPortrait = false;
+};
+
+} // namespace brenlow

@@ -1,0 +1,130 @@
+#include "harness/GameDriver.h"
+
+#include "app/BrenlowApp.h"
+#include "platform/core/Text.h"
+#include "platform/sdl/SdlGraphics.h"
+
+namespace brenlow {
+
+namespace {
+
+constexpr int kFinger = 0;
+
+} // namespace
+
+GameDriver::GameDriver(const GameOptions& options)
+    : TestRuntime(options.runtime), _graphics(std::make_shared<SdlGraphics>()) {
+    runtime().install<GraphicsDevice>(_graphics);
+    const Point screen{static_cast<double>(options.screen.width), static_cast<double>(options.screen.height)};
+    runtime().install(std::make_shared<Stage>(screen)).add<BrenlowApp>();
+    if (options.inItalian)
+        model().setXML(model().xmlCopy_IT());
+    runtime().signalActivate.dispatch();
+}
+
+GameDriver::~GameDriver() {
+    mainStage().dispose();
+}
+
+void GameDriver::reachTitle() {
+    waitFor("FrontPageScreen");
+    settle();
+}
+
+void GameDriver::reachMenus() {
+    reachTitle();
+    tap("PLAY");
+    waitFor("NewsScreen");
+    settle();
+}
+
+void GameDriver::open(std::string_view label) {
+    tap(label);
+    settle();
+}
+
+void GameDriver::startDay() {
+    tap(G::LBL_START);
+    waitFor("SimulationScreen");
+    advance(2000);
+}
+
+void GameDriver::finishDay(bool fastForward) {
+    if (fastForward && model().timeScale() == 1)
+        tap("forward");
+    waitFor("EndOfDayReportsScreen", (model().dayDuration() + 20) * 1000.0);
+    settle();
+}
+
+void GameDriver::closeAccounts() {
+    // The panel has one button.
+    tapAt(all<Button>(find<Sprite>("EndOfDayReportsScreen")).at(0)->stageBounds().center());
+    if (!advanceUntil([] { return has("NewsScreen") || has("CompleteScreen"); }))
+        throw std::runtime_error("The day's accounts did not close.");
+    settle();
+}
+
+void GameDriver::tap(std::string_view path, int times) {
+    for (; times > 0; --times)
+        hold(path, 0);
+}
+
+void GameDriver::holdAt(Point point, double milliseconds) {
+    mainStage().beginTouch(kFinger, point);
+    advance(milliseconds);
+    mainStage().endTouch(kFinger, point);
+}
+
+void GameDriver::drag(Point from, Point to) {
+    constexpr int kSteps = 4;
+    mainStage().beginTouch(kFinger, from);
+    for (int step = 1; step <= kSteps; ++step) {
+        advanceFrames();
+        mainStage().moveTouch(kFinger, from + (to - from) * (static_cast<double>(step) / kSteps));
+    }
+    mainStage().endTouch(kFinger, to);
+}
+
+bool GameDriver::isShown(const DisplayObject& object) {
+    return object.isVisible() && object.alpha() > 0 && (!object.parent() || isShown(*object.parent()));
+}
+
+void GameDriver::waitFor(std::string_view path, double milliseconds) {
+    if (!advanceUntil([path] { return has(path); }, milliseconds))
+        throw std::runtime_error(concat("\"", path, "\" did not appear."));
+}
+
+SdlGraphics& GameDriver::draw() {
+    if (!_graphics->window()) {
+        const Point screen = mainStage().screenSize();
+        _graphics->openWindow(
+            {.width = static_cast<int>(screen.x), .height = static_cast<int>(screen.y), .isOffscreen = true});
+    }
+    _graphics->draw(mainStage());
+    return *_graphics;
+}
+
+void GameDriver::savePicture(const std::filesystem::path& file) {
+    SdlGraphics::writePng(draw().readPixels(), file);
+}
+
+DisplayObject* GameDriver::search(const Sprite& root, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (const auto& child : root.children()) {
+        const bool matches = child->name() == path.substr(0, slash);
+        if (matches && slash == std::string_view::npos)
+            return child.get();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
+            if (DisplayObject* found = search(*sprite, matches ? path.substr(slash + 1) : path))
+                return found;
+    }
+    return nullptr;
+}
+
+DisplayObject& GameDriver::require(std::string_view path) {
+    if (DisplayObject* found = search(mainStage(), path))
+        return *found;
+    throw std::runtime_error(concat("There is no \"", path, "\" on the stage."));
+}
+
+} // namespace brenlow
