@@ -14,18 +14,19 @@ namespace {
 using namespace testing;
 
 /// One launch of the game by a player who looks at the scores.
-class Player : public MenusRun {
+class Player : public GameDriver {
 public:
     explicit Player(const Deployment& deployment, const std::filesystem::path& home = {})
-        : MenusRun({.deployment = deployment, .dataFolder = home}) {
-        NetData::inst().init();
+        : GameDriver({.runtime = {.deployment = deployment, .dataFolder = home}}) {
+        reachMenus();
     }
 
     /// Closes a day with that EBIT.
-    static void earn(double ebit) {
+    void earn(double ebit) {
         model().endDay();
         model().primarySimulation()->revenue = ebit - model().calculateEBITAll(model().currentDay());
         model().startNewDay();
+        settle();
     }
 
     /// Taps, and waits for whatever that sends to be answered.

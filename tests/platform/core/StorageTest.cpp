@@ -1,0 +1,72 @@
+#include "harness/TestRuntime.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace brenlow {
+namespace {
+
+using namespace testing;
+
+TEST(LocalStore, KeepsEntriesAcrossRunsEvenThoseNeverCommitted) {
+    const TemporaryFolder home;
+    {
+        const TestRuntime run({.dataFolder = home.path() / "new"});
+        runtime().store("game").set("day", 3);
+    }
+    EXPECT_EQ(readFile(home.path() / "new/game.json"), R"({"day":3})");
+    const TestRuntime run({.dataFolder = home.path() / "new"});
+    EXPECT_EQ(*runtime().store("game").get("day"), 3);
+    runtime().store("game").clear();
+    EXPECT_THAT(listFolder(home.path() / "new"), IsEmpty());
+}
+
+TEST(LocalStore, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+    const TestRuntime run;
+    const TemporaryFolder home;
+    const auto file = home.write("game.json", R"({"day":1})");
+    LocalStore store(file, [](const std::filesystem::path&) { return false; });
+    store.set("day", 2);
+    EXPECT_FALSE(store.commit());
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("game.json")));
+    EXPECT_EQ(readFile(file), R"({"day":1})");
+    EXPECT_THAT(listFolder(home.path()), ElementsAre(file));
+}
+
+TEST(LocalStore, KeepsEveryUnreadableFileAsideAndCountsItAsEmpty) {
+    const TestRuntime run;
+    const TemporaryFolder home;
+    const std::string deep = R"({"day":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& content : {std::string(R"({"day":)"), std::string("[1]"), deep})
+        EXPECT_EQ(LocalStore(home.write("game.json", content), nullptr).get("day"), nullptr);
+    EXPECT_THAT(run.errors, SizeIs(3));
+    EXPECT_THAT(listFolder(home.path()), SizeIs(3));
+    EXPECT_EQ(readFile(home.path() / "game.json.damaged"), R"({"day":)");
+}
+
+TEST(Deployment, ReadsTextsAndFriendsAndNamesWhatIsMalformed) {
+    const TemporaryFolder home;
+    const Deployment good = Deployment::load(home.write("good.json", R"({"graph_url":"x","friends":["a"]})"));
+    EXPECT_EQ(good.text("graph_url"), "x");
+    EXPECT_EQ(good.text("player_name", "nobody"), "nobody");
+    EXPECT_THAT(good.friends, ElementsAre("a"));
+
+    for (const auto& [content, complaint] :
+         std::vector<std::pair<const char*, const char*>>{{"[", "not a JSON object"},
+                                                          {R"({"url_how":1})", "url_how"},
+                                                          {R"({"friends":[1]})", "friends"}}) {
+        const auto file = home.write("bad.json", content);
+        EXPECT_THAT([&] { Deployment::load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+}
+
+TEST(Runtime, OpensOnlyWebAddresses) {
+    const TestRuntime run;
+    for (const char* address :
+         {"", "file:///etc/passwd", "--help", "javascript:x", "http://a b", "HTTPS://a/b?c"})
+        runtime().openPage(address);
+    EXPECT_THAT(run.openedAddresses, ElementsAre("HTTPS://a/b?c"));
+}
+
+} // namespace
+} // namespace brenlow

@@ -1,0 +1,76 @@
+#include "platform/display/Canvas.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextureAtlas.h"
+#include "support/StageTest.h"
+
+namespace brenlow {
+namespace {
+
+constexpr Color kRed = 0xFF0000;
+constexpr Color kBlue = 0x0000FF;
+
+class Drawing : public StageTest {
+protected:
+    Drawing() { graphics->openWindow({.width = 400, .height = 300, .isOffscreen = true}); }
+
+    /// The window shows the stage twice as large, below a band of 50.
+    Rgba colourAt(int x, int y) {
+        graphics->draw(stage);
+        return graphics->readPixels().at(2 * x, 2 * y + 50);
+    }
+    void addImage(const Texture& texture, double x) { stage.add<Image>(texture)->setX(x); }
+};
+
+TEST_F(Drawing, BatchesByTextureButNeverChangesWhatIsInFront) {
+    const Texture red = plain(10, 10, kRed);
+    const Texture blue = plain(10, 10, kBlue);
+    for (int i = 0; i < 10; ++i)
+        addImage(i % 2 == 0 ? red : blue, 10 * i);
+    EXPECT_EQ(colourAt(17, 5), Rgba::of(kBlue));
+    EXPECT_EQ(graphics->drawList().batches().size(), 2);
+
+    addImage(red, 15);
+    EXPECT_EQ(colourAt(17, 5), Rgba::of(kRed));
+}
+
+TEST_F(Drawing, ATrimmedPictureKeepsItsPlaceAndOutlivesItsAtlas) {
+    pugi::xml_document description;
+    description.load_string(
+        R"(<TextureAtlas><SubTexture name="dot" width="4" height="4" frameX="-8" frameY="-2"
+        frameWidth="14" frameHeight="14" logicalWidth="28" logicalHeight="28"/></TextureAtlas>)");
+    stage.add<Quad>(200, 100, kBlue);
+    addImage(TextureAtlas(plain(4, 4, kRed), description.first_child()).getTexture("dot"), 0);
+    EXPECT_EQ(stage.children().back()->width(), 28);
+    EXPECT_EQ(colourAt(17, 5), Rgba::of(kRed));
+    EXPECT_EQ(colourAt(15, 5), Rgba::of(kBlue));
+}
+
+TEST_F(Drawing, FiltersClipsAndLinesReachThePixels) {
+    stage.add<Quad>(200, 100, kBlue);
+    const auto grey = stage.add<Sprite>();
+    grey->add<Image>(plain(20, 20, kRed));
+    grey->setFilter(ColorMatrix().adjustSaturation(-1).adjustBrightness(-0.2));
+    grey->setClipRect(Rect{0, 0, 10, 10});
+    EXPECT_EQ(colourAt(5, 5), Rgba::of(0x191919));
+    EXPECT_EQ(colourAt(15, 5), Rgba::of(kBlue));
+
+    Canvas canvas(40, 40, 2);
+    canvas.strokeLine(std::array{Point{5, 5}, Point{30, 30}, Point{5, 30}}, 4, {kRed});
+    addImage(canvas.toTexture(), 100);
+    EXPECT_EQ(colourAt(130, 30), Rgba::of(kRed));
+    EXPECT_EQ(colourAt(130, 5), Rgba::of(kBlue));
+}
+
+TEST_F(StageTest, OnlyWholePicturesWithinTheLimitAreDecoded) {
+    const TemporaryFolder folder;
+    SdlGraphics::writePng(Bitmap(30, 2), folder.path() / "wide.png");
+    const std::string png = readFile(folder.path() / "wide.png").value();
+    EXPECT_EQ(decodeImage(png)->width, 30);
+    EXPECT_EQ(decodeImage(png, 29), nullptr);
+    EXPECT_EQ(decodeImage(png.substr(0, 40)), nullptr);
+    EXPECT_EQ(decodeImage("<svg width='9999' height='9999'/>"), nullptr);
+}
+
+} // namespace
+} // namespace brenlow
