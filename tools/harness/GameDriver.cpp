@@ -43,6 +43,16 @@ void GameDriver::open(std::string_view label) {
     settle();
 }
 
+void GameDriver::restock() {
+    open(G::LBL_STORE);
+    for (const char* item : {G::MILK, G::EGGS, G::FLAVOUR, G::CONE}) {
+        const auto wanted = static_cast<int>(model().vars().stockDict.at(item).startingValue);
+        tap(concat(item, "/plus"),
+            (wanted - model().shelf(item).stock.count() + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT);
+    }
+    tap("buy");
+}
+
 void GameDriver::startDay() {
     tap(G::LBL_START);
     waitFor("SimulationScreen");
@@ -62,6 +72,13 @@ void GameDriver::closeAccounts() {
     if (!advanceUntil([] { return has("NewsScreen") || has("CompleteScreen"); }))
         throw std::runtime_error("The day's accounts did not close.");
     settle();
+}
+
+void GameDriver::playDay() {
+    restock();
+    startDay();
+    finishDay();
+    closeAccounts();
 }
 
 void GameDriver::tap(std::string_view path, int times) {

@@ -36,12 +36,16 @@ public:
     void reachMenus();
     /// Taps a nav button, by its `G::LBL_` name.
     void open(std::string_view label);
+    /// Tops each item up to what a new game starts with, on the stock panel.
+    void restock();
     /// Taps Start and waits for the shutter to rise.
     void startDay();
     /// Lets the day run out, on fast forward unless told otherwise, until its accounts are shown.
     void finishDay(bool fastForward = true);
     /// Closes the day's accounts: on to the next morning, or to the completion panel.
     void closeAccounts();
+    /// All of the last four.
+    void playDay();
     /// Lets every animation of the menus end.
     void settle() { advance(1500); }
 
