@@ -1,0 +1,192 @@
+#include "harness/GameDriver.h"
+#include "icecream/simulation/Customer.h"
+#include "icecream/street/characters/People.h"
+#include "icecream/street/stall/Staff.h"
+#include "icecream/street/stall/Vendor.h"
+#include "zq/display/ZqAnimatedSprite.h"
+#include "zq/loading/ZqAssetManager.h"
+
+#include <gmock/gmock.h>
+
+namespace brenlow {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The baked atlases, and the animation clock moved by hand.
+class FiguresTest : public testing::Test {
+protected:
+    FiguresTest() {
+        game.reachTitle();
+        customers = G::assetManager->requireTextureAtlas(G::ATLAS_CUSTOMERS);
+        stall = G::assetManager->requireTextureAtlas(G::ATLAS_SELLER);
+    }
+
+    static void run(double seconds) {
+        constexpr double kStep = 0.02;
+        for (double time = kStep / 2; time < seconds; time += kStep)
+            GameClocks::animationClock().advanceTime(kStep);
+    }
+
+    static std::vector<std::string> animationsOf(const Sprite& figure) {
+        std::vector<std::string> names;
+        for (const ZqAnimatedSprite* part : GameDriver::all<ZqAnimatedSprite>(figure))
+            names.push_back(part->currentFrameLabel);
+        return names;
+    }
+
+    static std::vector<int> ofClips(const Sprite& figure, int (MovieClip::*property)() const) {
+        std::vector<int> values;
+        for (const MovieClip* clip : GameDriver::all<MovieClip>(figure))
+            values.push_back((clip->*property)());
+        return values;
+    }
+
+    /// Where a picture of the stall's atlas has its bottom-left corner, in the stall's coordinates.
+    std::optional<Point> cornerOf(const Vendor& vendor, std::string_view picture) const {
+        for (const Image* image : GameDriver::all<Image>(vendor))
+            if (image->texture() == stall->getTexture(picture))
+                return vendor.globalToLocal(image->localToGlobal({0, image->height()}));
+        return std::nullopt;
+    }
+
+    Vendor& buildStall() { return *mainStage().add<Vendor>(*stall, 200, G::LANES[1]); }
+
+    void buyEverything() {
+        Model& model = game.model();
+        model.startGame();
+        model.giveBalance(1e6);
+        for (const auto& [id, upgrade] : model.vars().upgradesDict)
+            ASSERT_TRUE(model.buyUpgrade(id));
+        for (const auto& [id, staff] : model.vars().staffDict)
+            model.hireStaff(staff, true);
+    }
+
+    /// Random looks, enough of them to meet every row of every table.
+    template <class Person>
+    void expectEveryLookIsDrawn() {
+        for (int i = 0; i < 40; ++i) {
+            const auto person = std::make_shared<Person>(*customers);
+            EXPECT_THAT(ofClips(*person, &MovieClip::numFrames), Each(12));
+            person->playAnimation(Customer::kAnimationWalkIcecream);
+            EXPECT_THAT(ofClips(*person, &MovieClip::numFrames), Each(12));
+            person->playAnimation(Customer::kAnimationIdle);
+            EXPECT_THAT(ofClips(*person, &MovieClip::numFrames), Each(1));
+
+            // The layers are cut from one drawing, so their frames must share a top edge.
+            const auto parts = GameDriver::all<ZqAnimatedSprite>(*person);
+            for (const ZqAnimatedSprite* part : parts)
+                EXPECT_EQ(part->y(), parts.front()->y());
+        }
+    }
+
+    GameDriver game;
+    ZqAssetManager::AtlasPointer customers;
+    ZqAssetManager::AtlasPointer stall;
+};
+
+TEST_F(FiguresTest, EveryLookHasWholeCyclesWhoseLayersRegister) {
+    expectEveryLookIsDrawn<Man>();
+    expectEveryLookIsDrawn<Woman>();
+    expectEveryLookIsDrawn<Boy>();
+    expectEveryLookIsDrawn<Girl>();
+}
+
+TEST_F(FiguresTest, OnlyTheArmAndALongSleeveCarryTheIceCream) {
+    const auto walk = Customer::kAnimationWalk;
+    const auto carry = Customer::kAnimationWalkIcecream;
+    // Skin, outfit and hair: first the jacket, then the polo shirt.
+    game.random.script({0.9, 0, 0.9, 0, 0.5, 0});
+    for (const std::string_view sleeve : {carry, walk}) {
+        const auto man = std::make_shared<Man>(*customers);
+        man->playAnimation(Customer::kAnimationIdle);
+        man->playAnimation(carry);
+        EXPECT_THAT(animationsOf(*man), ElementsAre(walk, walk, walk, walk, carry, sleeve));
+    }
+}
+
+TEST_F(FiguresTest, LayersRestartTogetherAndLeaveTheClockWithTheirFigure) {
+    const std::size_t before = GameClocks::animationClock().size();
+    const auto girl = std::make_shared<Girl>(*customers);
+    run(0.3);
+    girl->playAnimation("animation_dance");
+    EXPECT_THAT(ofClips(*girl, &MovieClip::currentFrame), Each(3));
+    girl->playAnimation(Customer::kAnimationWalkIcecream);
+    EXPECT_THAT(ofClips(*girl, &MovieClip::currentFrame), Each(0));
+
+    girl->dispose();
+    EXPECT_EQ(GameClocks::animationClock().size(), before);
+}
+
+TEST_F(FiguresTest, TheBareStallStandsJustBehindTheQueue) {
+    const Vendor& vendor = buildStall();
+    EXPECT_EQ(vendor.position(), (Point{200, 272}));
+    EXPECT_EQ(vendor.renderDepth(), 272'000);
+    EXPECT_EQ(cornerOf(vendor, "chassis"), (Point{0, 0}));
+    EXPECT_EQ(cornerOf(vendor, "cones"), (Point{100, -63}));
+    EXPECT_EQ(cornerOf(vendor, "seller_legs"), (Point{35, -3}));
+    for (const char* absent : {"van-fg", "mixer", "Cashier_legs"})
+        EXPECT_FALSE(cornerOf(vendor, absent)) << absent;
+}
+
+TEST_F(FiguresTest, TheVanTakesItsOwnLayoutAndLeavesNothingRunning) {
+    buyEverything();
+    const std::size_t before = GameClocks::animationClock().size();
+    Vendor& vendor = buildStall();
+    EXPECT_FALSE(cornerOf(vendor, "chassis"));
+    EXPECT_EQ(cornerOf(vendor, "van-fg"), (Point{-110, 0}));
+    EXPECT_EQ(cornerOf(vendor, "Radio0001"), (Point{-39, -148}));
+    EXPECT_EQ(cornerOf(vendor, "Cashier_legs"), (Point{-20, -10}));
+    // Cashier, assistant, seller, radio and the entertainer's three layers.
+    EXPECT_THAT(ofClips(vendor, &MovieClip::numFrames), ElementsAre(21, 18, 18, 12, 18, 18, 18));
+    EXPECT_THAT(game.errors, IsEmpty());
+
+    vendor.removeFromParent(true);
+    game.advance(3000);
+    EXPECT_EQ(GameClocks::animationClock().size(), before);
+}
+
+TEST_F(FiguresTest, TheStallOpensOnRealTimeEvenWhilePaused) {
+    const Vendor& vendor = buildStall();
+    game.model().togglePause(true);
+    game.advance(1990);
+    EXPECT_THAT(animationsOf(vendor), ElementsAre(Seller::THANKS));
+    game.advance(500);
+    EXPECT_THAT(animationsOf(vendor), ElementsAre(Seller::CLAP));
+    EXPECT_THAT(ofClips(vendor, &MovieClip::currentFrame), ElementsAre(0));
+}
+
+TEST_F(FiguresTest, TheSellerHoldsHisPosesAndIdlesOnlyAfterAGreeting) {
+    const struct {
+        std::string_view event, atOnce, later;
+    } cases[] = {
+        {Vendor::ANIMATION_START, Seller::CLAP, Seller::IDLE},
+        {Vendor::ANIMATION_SERVE_START, Seller::SERVE, Seller::SERVE},
+        {Vendor::ANIMATION_GIVE_ICECREAM, Seller::GIVE, Seller::GIVE},
+        {Vendor::ANIMATION_THANKS, Seller::THANKS, Seller::IDLE},
+        {"animation_unknown", Seller::THANKS, Seller::THANKS},
+    };
+    for (const auto& [event, atOnce, later] : cases) {
+        const auto seller = std::make_shared<Seller>(*stall);
+        seller->playAnimation(event);
+        EXPECT_THAT(animationsOf(*seller), ElementsAre(atOnce)) << event;
+        run(11);
+        EXPECT_THAT(animationsOf(*seller), ElementsAre(later)) << event;
+    }
+}
+
+TEST_F(FiguresTest, TheCashierAnswersOnlyThanksAndForOneCycle) {
+    const auto cashier = std::make_shared<Cashier>(*stall);
+    cashier->playAnimation(Vendor::ANIMATION_GIVE_ICECREAM);
+    EXPECT_THAT(animationsOf(*cashier), ElementsAre(Cashier::ANIMATION_IDLE));
+    cashier->playAnimation(Vendor::ANIMATION_THANKS);
+    run(2);
+    EXPECT_THAT(animationsOf(*cashier), ElementsAre(Cashier::ANIMATION_THANKS));
+    run(0.2);
+    EXPECT_THAT(animationsOf(*cashier), ElementsAre(Cashier::ANIMATION_IDLE));
+}
+
+} // namespace
+} // namespace brenlow
