@@ -4,8 +4,8 @@
 #include "icecream/model/data/UIPositions.h"
 #include "icecream/screens/frame/PopupScreen.h"
 #include "icecream/screens/scores/ScoreRow.h"
+#include "icecream/screens/title/DebugScreen.h"
 #include "icecream/services/NetData.h"
-#include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "zq/apis/facebookgraph/ZqFacebookGraph.h"
 #include "zq/common/ZqGlobals.h"
@@ -173,7 +173,8 @@ void ScoresScreen::showRows(const ZqFBUsers& users) {
     }
     if (const auto& player = ZqFacebookGraph::userList().myself()) {
         rows->add<ScoreRow>(*player, player->name)->setPosition(kOwnSlot);
-        trace("User: ", player->toString());
+        if (G::debugScreen)
+            G::debugScreen->log("User: " + player->toString());
     }
     rows->setTouchable(false);
     fadeInAnew(*rows);
