@@ -1,0 +1,72 @@
+#include "autoplay/Shopping.h"
+
+#include <cmath>
+
+namespace brenlow {
+
+namespace {
+
+constexpr int kBulkQuantity = 40;
+/// It takes the first customer about this long to come and reach the stall.
+constexpr double kSecondsBeforeFirstSale = 10;
+
+void topUp(Model& model, const std::string& item, int dailyUse, int daysItKeeps) {
+    const int missing = dailyUse - model.shelf(item).stock.count();
+    if (missing <= 0)
+        return;
+    int quantity = (missing + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT * G::STOCK_INCREMENT;
+    if (dailyUse * (daysItKeeps - 1) >= kBulkQuantity)
+        quantity = std::max(quantity, kBulkQuantity);
+    while (quantity > 0 && model.calculateBulkDiscount(item, quantity) > model.balance())
+        quantity -= G::STOCK_INCREMENT;
+    model.buyStock(item, quantity);
+}
+
+} // namespace
+
+void restock(Model& model, double cones) {
+    const Product& product = model.globalProduct();
+    // Each place ends the day with a tub that it has only begun.
+    const int tubs = static_cast<int>(cones) / product.conesPerTub + model.getRentedLocationCount(model.currentDay());
+    const bool hasFridge = model.hasUpgrade(G::UPGRADE_SUPER_FRIDGE);
+    topUp(model, G::MILK, tubs * product.recipeMilk, hasFridge ? 4 : 1);
+    topUp(model, G::EGGS, tubs * product.recipeEggs, hasFridge ? 7 : 3);
+    topUp(model, G::FLAVOUR, tubs * product.recipeFlavour, model.totalDays());
+    topUp(model, G::CONE, tubs * product.conesPerTub, model.totalDays());
+}
+
+void rentOnly(Model& model, const std::vector<std::string>& places) {
+    for (int slot = 0; slot < SimulationData::kSlotCount; ++slot)
+        model.endRentLocation(slot);
+    for (int slot = 0; slot < std::ssize(places); ++slot)
+        model.rentLocation(places[slot], slot);
+}
+
+void setProduct(Model& model, const Product& product) {
+    model.setRecipeMixAll(G::MILK, product.recipeMilk);
+    model.setRecipeMixAll(G::EGGS, product.recipeEggs);
+    model.setRecipeMixAll(G::FLAVOUR, product.recipeFlavour);
+    model.setConesPerTubAll(product.conesPerTub);
+    model.setConePriceAll(product.conePrice);
+}
+
+double stallCapacity(const GameVars& vars, const Multipliers& multipliers, int conesPerTub) {
+    const auto seconds = [](double time) { return std::max(1.0, std::trunc(time)); };
+    const double perCone = seconds(vars.timeToServe * multipliers.serveTime) +
+                           seconds(vars.timeToPay * multipliers.payTime) +
+                           seconds(vars.timeToMake * multipliers.makeTime) / conesPerTub;
+    return (vars.dayDuration - kSecondsBeforeFirstSale) / perCone;
+}
+
+double expectedSales(double customers, double capacity) {
+    // The lesser of the two, with the corner rounded off because people do not come evenly.
+    const auto eighth = [](double x) { return x * x * x * x * x * x * x * x; };
+    return customers / std::sqrt(std::sqrt(std::sqrt(1 + eighth(customers / capacity))));
+}
+
+double shareWhoStop(double popularity) {
+    // A tenth of those who want to are still on their way when the day ends.
+    return 0.9 * std::clamp(popularity / 0.9, 0.0, 1.0);
+}
+
+} // namespace brenlow

@@ -1,0 +1,53 @@
+#include "balance/Study.h"
+#include "platform/core/Files.h"
+
+#include <cstdio>
+#include <span>
+
+namespace {
+
+using namespace brenlow;
+
+constexpr char kUsage[] = "Usage: balance [--seeds N] [--settings FILE] [seasons] [levers] [places]\n"
+                          "Plays scripted games and prints what came of them. With no study named, all run.\n";
+
+using Measure = void (*)(const Study&);
+constexpr std::pair<std::string_view, Measure> kStudies[] = {
+    {"seasons", studySeasons}, {"levers", studyLevers}, {"places", studyPlaces}};
+
+/// False for arguments that make no sense.
+bool readArguments(std::span<char*> arguments, Study& study, std::vector<Measure>& chosen) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        const auto named = std::ranges::find(kStudies, argument, [](auto entry) { return entry.first; });
+        if (named != std::end(kStudies))
+            chosen.push_back(named->second);
+        else if (argument == "--seeds" && hasValue)
+            study.seeds = std::atoi(arguments[++i]);
+        else if (argument == "--settings" && hasValue)
+            study.settings = readFile(arguments[++i]).value_or("");
+        else
+            return false;
+    }
+    return study.seeds > 0 && !study.settings.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Study study;
+    std::vector<Measure> chosen;
+    if (!readArguments({argv + 1, argv + argc}, study, chosen)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    try {
+        for (const auto& [name, measure] : kStudies)
+            if (chosen.empty() || std::ranges::count(chosen, measure) > 0)
+                measure(study);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
