@@ -22,8 +22,10 @@ bool playDay(ManualClock& clock, Player& player, double timeScale) {
     day.start();
     player.mix(model);
     GameClocks::timeScale = timeScale;
-    while (!day.isOver())
+    while (!day.isOver()) {
         runFrame(clock, day);
+        player.watch(day);
+    }
     day.dispose();
 
     model.endDay();

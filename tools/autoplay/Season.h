@@ -18,6 +18,8 @@ public:
     virtual bool economise(Model&) { return false; }
     /// The marketing mixer, as the shutter opens.
     virtual void mix(Model&) {}
+    /// Every frame of the day.
+    virtual void watch(const TradingDay&) {}
     /// The end-of-day panel.
     virtual void review(const Model&) {}
 };

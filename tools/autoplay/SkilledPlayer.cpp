@@ -89,7 +89,7 @@ void SkilledPlayer::review(const Model& model) {
 
 void SkilledPlayer::invest(Model& model) const {
     for (const UpgradeData* upgrade : model.vars().upgrades())
-        if (daysLeft(model) >= kDaysToEarnBack && model.balance() >= upgrade->cost + kWorkingCapital)
+        if (upgrade->name != _forgone && daysLeft(model) >= kDaysToEarnBack && model.balance() >= upgrade->cost + kWorkingCapital)
             model.buyUpgrade(upgrade->name);
 }
 

@@ -9,6 +9,9 @@ namespace brenlow {
 /// so it finds that out by trading there.
 class SkilledPlayer : public Player {
 public:
+    /// It never buys the upgrade of that name.
+    explicit SkilledPlayer(std::string forgone = {}) : _forgone(std::move(forgone)) {}
+
     void plan(Model& model) override;
     /// Moves each place's price as near to what its rating bears as the mixer allows.
     void mix(Model& model) override;
@@ -31,7 +34,7 @@ private:
         double worth = 0;
     };
 
-    /// What has been seen of a place: the customers who came, and how many of each passer-by were to be expected.
+    /// What has been seen of a place: the customers who came, and the sum of the days' exposures.
     struct Experience {
         double customers = 0;
         double exposure = 0;
@@ -43,6 +46,7 @@ private:
     Stall forecast(const Model& model, const Plan& plan, const Multipliers& multipliers, const PlaceData& place) const;
     double usualCrowd(const PlaceData& place) const;
 
+    std::string _forgone;
     /// By the places' row ids.
     std::map<int, Experience> _experience;
     /// The share of each of today's places' usual crowd that should come to the stall.

@@ -19,8 +19,10 @@ std::vector<Comparison> comparisons() {
     const std::vector<std::string> busy = {G::LOCATION_NEW_YORK, G::LOCATION_LONDON, G::LOCATION_TOKYO};
     const std::vector<std::string> smart = {G::LOCATION_PARIS, G::LOCATION_LOSANGELES, G::LOCATION_PIAZZA_DUOMO};
     const std::vector<std::string> crew = {G::STAFF_CASHIER, G::STAFF_ASSISTANT};
-    const std::vector<std::string> equipped = {G::STAFF_CASHIER, G::STAFF_ASSISTANT, G::UPGRADE_CASH_MATIC,
-                                               G::UPGRADE_ICECREAM_DISPENSER};
+    std::vector<std::string> equipped = crew;
+    equipped.insert(equipped.end(), {G::UPGRADE_CASH_MATIC, G::UPGRADE_FAST_ICECREAM_MAKER});
+    std::vector<std::string> grown = equipped;
+    grown.emplace_back(G::UPGRADE_ICECREAM_VAN);
     return {
         {"first weeks", {.places = smart}, crew},
         {"with staff",
@@ -28,14 +30,15 @@ std::vector<Comparison> comparisons() {
          {G::STAFF_ENTERTAINER, G::UPGRADE_SUPER_FRIDGE, G::UPGRADE_SWEETS_DISPENSER, G::UPGRADE_SUPER_STEREO}},
         {"busy places",
          {.places = busy, .purchases = crew, .rating = 0.8},
-         {G::UPGRADE_CASH_MATIC, G::UPGRADE_FAST_ICECREAM_MAKER, G::UPGRADE_ICECREAM_DISPENSER}},
-        {"new places", {.places = busy, .purchases = equipped}, {G::UPGRADE_SUN_COVER, G::UPGRADE_ICECREAM_VAN}},
+         {G::UPGRADE_CASH_MATIC, G::UPGRADE_FAST_ICECREAM_MAKER}},
+        {"new places", {.places = busy, .purchases = equipped}, {G::UPGRADE_SUN_COVER, G::UPGRADE_ICECREAM_DISPENSER}},
+        {"well loved", {.places = busy, .purchases = equipped, .rating = 1.2}, {G::UPGRADE_ICECREAM_VAN}},
         {"rainy day",
-         {.places = smart, .purchases = equipped, .rating = 1, .weather = G::WEATHER_RAIN},
+         {.places = smart, .purchases = grown, .rating = 1, .weather = G::WEATHER_RAIN},
          {G::ADVERTISING_TWITTER, G::ADVERTISING_FACEBOOK, G::ADVERTISING_POSTERS, G::ADVERTISING_LOCAL_NEWSPAPER,
           G::ADVERTISING_LOCAL_TV, G::ADVERTISING_NATIONAL_NEWSPAPER}},
         {"snowy day",
-         {.places = busy, .purchases = equipped, .rating = 1, .weather = G::WEATHER_SNOW},
+         {.places = busy, .purchases = grown, .rating = 1, .weather = G::WEATHER_SNOW},
          {G::ADVERTISING_NATIONAL_TV}},
     };
 }

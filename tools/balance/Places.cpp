@@ -23,7 +23,7 @@ Situation grownAt(const std::string& place) {
     Situation situation = staffedAt(place);
     situation.rating = 1;
     situation.purchases.insert(situation.purchases.end(), {G::UPGRADE_CASH_MATIC, G::UPGRADE_ICECREAM_DISPENSER,
-                                                           G::UPGRADE_FAST_ICECREAM_MAKER});
+                                                           G::UPGRADE_FAST_ICECREAM_MAKER, G::UPGRADE_ICECREAM_VAN});
     return situation;
 }
 

@@ -3,6 +3,7 @@
 #include "autoplay/Players.h"
 #include "autoplay/SkilledPlayer.h"
 #include "balance/Study.h"
+#include "icecream/simulation/TradingDay.h"
 #include "platform/core/Text.h"
 
 #include <cstdio>
@@ -30,22 +31,34 @@ public:
     std::map<int, int> upgradeDays;
 };
 
+struct PlayerWithoutVan : SkilledPlayer {
+    PlayerWithoutVan() : SkilledPlayer(G::UPGRADE_ICECREAM_VAN) {}
+};
+
+/// Presses Start and looks at the stall.
+struct Newcomer : Player {
+    void watch(const TradingDay& day) override { hasQueue.add(day.primary().queueLength() > 0 ? 1 : 0); }
+
+    Sample hasQueue;
+};
+
 void studyFirstDay(const Study& study) {
-    Sample ebit, sold, lost;
+    Sample ebit, sold, lost, busy;
     for (int seed = 1; seed <= study.seeds; ++seed) {
         StudiedGame game(study, seed);
-        Player newcomer;
+        Newcomer newcomer;
         if (!playDay(game.clock, newcomer))
             continue;
         ebit.add(game.model.calculateEBITAll(0));
         sold.add(game.model.calculateConesSoldAll(0));
         lost.add(game.model.getSimulationData(0, 0).customersQuit);
+        busy.add(100 * newcomer.hasQueue.mean());
     }
-    std::printf("| first day | started | in profit | mean EBIT | lowest | highest | cones sold | customers lost |\n"
-                "|---|--:|--:|--:|--:|--:|--:|--:|\n");
+    std::printf("| first day | started | in profit | mean EBIT | lowest | highest | cones sold | customers lost | day with a queue |\n"
+                "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     if (ebit.size() > 0)
-        std::printf("| newcomer | %.0f | %d | %.1f | %.1f | %.1f | %.1f | %.1f |\n\n", ebit.size(), ebit.countAbove(0),
-                    ebit.mean(), ebit.lowest(), ebit.highest(), sold.mean(), lost.mean());
+        std::printf("| newcomer | %.0f | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f%% |\n\n", ebit.size(), ebit.countAbove(0),
+                    ebit.mean(), ebit.lowest(), ebit.highest(), sold.mean(), lost.mean(), busy.mean());
 }
 
 /// Prints one row, and returns the players as the season left them.
@@ -91,6 +104,7 @@ void studySeasons(const Study& study) {
     studyStrategy<SteadyPlayer>(study, "steady, fast forward", Model::kFastTimeScale);
     const auto skilled = studyStrategy<WatchedPlayer>(study, "skilled");
     studyStrategy<SkilledPlayer>(study, "skilled, fast forward", Model::kFastTimeScale);
+    studyStrategy<PlayerWithoutVan>(study, "skilled, never buys the van");
     studyStrategy<GreedyPlayer>(study, "highest price");
     studyStrategy<Spendthrift>(study, "everything at once");
 
