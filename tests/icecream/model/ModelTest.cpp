@@ -1,0 +1,156 @@
+#include "icecream/model/RulesFixture.h"
+#include "platform/audio/Mixer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brenlow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ModelTest = RulesTest;
+
+TEST_F(ModelTest, RefusesADayForTheFirstReasonThatAppliesAndChargesNothing) {
+    std::vector<int> popups;
+    model.signal_onRefusal.add(*this, [&](int id) { popups.push_back(id); });
+    model.endRentLocation(0);
+    model.makePayments();
+
+    model.rentLocation("paris", 2);
+    model.rentLocation("corvessi", 0);
+    model.hireStaff(cashier(), true);
+    model.buyPromotionAll("posters");
+    model.makePayments();
+
+    model.buyStock(G::MILK, 1);
+    model.buyStock(G::EGGS, 1);
+    model.spendBalance(model.balance());
+    for (const double more : {59, 30, 10}) {
+        model.giveBalance(more);
+        model.makePayments();
+    }
+    EXPECT_THAT(popups, ElementsAre(5, 0, 2, 3, 4));
+
+    model.giveBalance(1);
+    EXPECT_TRUE(model.makePayments());
+    EXPECT_EQ(model.balance(), 0);
+}
+
+TEST_F(ModelTest, KeepsPlacesInSlotOrderAndCarriesThePrimaryIntoTheNextDay) {
+    model.endRentLocation(0);
+    EXPECT_EQ(model.primarySimulationIndex(), -1);
+    EXPECT_TRUE(model.rentLocation("paris", 2));
+    EXPECT_FALSE(model.rentLocation("paris", 1));
+    EXPECT_FALSE(model.rentLocation("corvessi", 2));
+    EXPECT_TRUE(model.rentLocation("corvessi", 0));
+    model.setConePrice(1, 5);
+    nextDay();
+    EXPECT_EQ(model.primarySimulationIndex(), 1);
+    EXPECT_EQ(model.getRentedLocation(1, 2)->name, "paris");
+    EXPECT_EQ(record(1).conePrice, 4);
+}
+
+TEST_F(ModelTest, MilkSpoilsOvernightAndEggsInThreeDaysUnlessThereIsAFridge) {
+    nextDay();
+    EXPECT_EQ(model.calculateStockWastedAll(0), 5);
+    nextDay();
+    EXPECT_EQ(model.stockEggs(), 5);
+    nextDay();
+    EXPECT_EQ(model.calculateStockWastedAll(2), 12.5);
+
+    EXPECT_FALSE(model.buyUpgrade(G::UPGRADE_SUPER_FRIDGE)) << "nothing would be left for milk and eggs";
+    model.giveBalance(7.5);
+    ASSERT_TRUE(model.buyUpgrade(G::UPGRADE_SUPER_FRIDGE));
+    model.buyStock(G::MILK, 40);
+    EXPECT_EQ(model.stockValueMilk(), 20);
+    for (const int left : {40, 40, 40, 0}) {
+        nextDay();
+        EXPECT_EQ(model.stockMilk(), left);
+    }
+}
+
+TEST_F(ModelTest, StaffLeaveNoTraceInTheTimes) {
+    model.buyUpgrade(G::UPGRADE_SUPER_FRIDGE);
+    model.hireStaff(cashier(), true);
+    EXPECT_EQ(model.calculateServeTime(), 7);
+    nextDay();
+    EXPECT_EQ(model.calculateServeTime(), 9);
+}
+
+TEST_F(ModelTest, QualityMovesTheRecipeEvenlyAndPopularityLimitsThePrice) {
+    model.setRecipeQuality(0, 4);
+    EXPECT_EQ(record().recipeFlavour, 4);
+    model.setRecipeQuality(0, 1);
+    EXPECT_THAT((std::array{record().recipeMilk, record().recipeEggs, record().recipeFlavour}), ElementsAre(3, 2, 2));
+
+    model.rentLocation("paris", 1);
+    model.setConePriceAll(6);
+    EXPECT_FALSE(model.checkOvercharging(1));
+    model.setConePriceAll(6.01);
+    EXPECT_TRUE(model.checkOvercharging(1));
+}
+
+TEST_F(ModelTest, TakingsBelowZeroAreADebt) {
+    record().revenue = -3;
+    model.endDay();
+    EXPECT_EQ(model.balance(), 97);
+}
+
+TEST_F(ModelTest, MonthsAndLevelsFollowTheClosedDays) {
+    EXPECT_EQ(model.calculateBestDayByProfit(), -1);
+    for (int day = 0; day < 35; ++day) {
+        record().revenue = day == 7 || day == 31 ? 460 : 0;
+        nextDay();
+    }
+    EXPECT_EQ(model.level(), 3);
+    EXPECT_EQ(model.calculateBestDayByProfit(), 7);
+    EXPECT_EQ(model.calculateEBITMonth(1), 410);
+    EXPECT_EQ(model.calculateBestMonthByProfit(), 1);
+    EXPECT_EQ(model.calculateAvailableCash(0), 560);
+    EXPECT_EQ(model.calculateTotalEquity(2), 0);
+}
+
+TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
+    nextDay();
+    LocalStore& store = runtime().store(Model::storeName());
+    const Json sound = *store.get("save");
+    const std::pair<const char*, Json> damages[] = {
+        {"/balance", "lots"},           {"/currentDay", 2},
+        {"/stockMilk", {1, 2}},         {"/stockCones", -1},
+        {"/simulationData/0/0/slot", 3}, {"/simulationData/0/0/locationName", "atlantis"},
+        {"/upgradeData/0", 2},          {"", 7}};
+    for (const auto& [where, value] : damages) {
+        Json save = sound;
+        save[Json::json_pointer(where)] = value;
+        store.set("save", save);
+        store.commit();
+        errors.clear();
+        model.startGame();
+        EXPECT_EQ(model.currentDay(), 0) << where;
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("kept as"))) << where;
+    }
+}
+
+TEST_F(ModelTest, ASaveWithoutConesSoldTakesTheConesUsed) {
+    record().conesUsed = 6;
+    nextDay();
+    LocalStore& store = runtime().store(Model::storeName());
+    Json save = *store.get("save");
+    save["simulationData"][0][0].erase("conesSold");
+    store.set("save", save);
+    model.startGame();
+    EXPECT_EQ(model.calculateConesSoldAll(0), 6);
+}
+
+TEST_F(ModelTest, RemembersThatTheSoundIsOffUntilTheGameIsDeleted) {
+    Mixer::inst().setVolume(0);
+    model.saveSettings();
+    Mixer::inst().setVolume(1);
+    EXPECT_TRUE(model.loadSettings());
+    EXPECT_EQ(Mixer::inst().volume(), 0);
+    model.clearGame();
+    EXPECT_FALSE(model.loadSettings());
+}
+
+} // namespace
+} // namespace brenlow
