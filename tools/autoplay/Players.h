@@ -16,8 +16,8 @@ public:
     void plan(Model& model) override;
 };
 
-/// Rents three places, hires everyone, buys every promotion and whatever upgrade the cash allows, and gives up
-/// only what it takes to get the day started.
+/// Rents three places, hires everyone, buys every promotion and whatever upgrade the cash allows, and gives
+/// up only what it takes to get the day started.
 class Spendthrift : public Player {
 public:
     void plan(Model& model) override;

@@ -27,7 +27,8 @@ void topUp(Model& model, const std::string& item, int dailyUse, int daysItKeeps)
 void restock(Model& model, double cones) {
     const Product& product = model.globalProduct();
     // Each place ends the day with a tub that it has only begun.
-    const int tubs = static_cast<int>(cones) / product.conesPerTub + model.getRentedLocationCount(model.currentDay());
+    const int tubs =
+        static_cast<int>(cones) / product.conesPerTub + model.getRentedLocationCount(model.currentDay());
     const bool hasFridge = model.hasUpgrade(G::UPGRADE_SUPER_FRIDGE);
     topUp(model, G::MILK, tubs * product.recipeMilk, hasFridge ? 4 : 1);
     topUp(model, G::EGGS, tubs * product.recipeEggs, hasFridge ? 7 : 3);

@@ -6,8 +6,8 @@
 
 namespace brenlow {
 
-/// Tops up the stock for that many cones of today's product, in the stock panel's steps and as far as the cash
-/// goes. What will keep is bought in bulk.
+/// Tops up the stock for that many cones of today's product, in the stock panel's steps and as far as the
+/// cash goes. What will keep is bought in bulk.
 void restock(Model& model, double cones);
 
 /// Gives up today's places for these.

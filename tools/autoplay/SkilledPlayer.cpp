@@ -73,8 +73,9 @@ void SkilledPlayer::mix(Model& model) {
     for (int index = 0; index < model.getSimulationCount(model.currentDay()); ++index) {
         const SimulationData& record = model.getSimulationData(model.currentDay(), index);
         model.setConePrice(index, mixedPrice(model.globalConePrice(), record.calculatePopularity()));
-        _exposures.push_back(conditionsAt(model, *record.location) * record.promotionMultiplier *
-                             (model.checkOvercharging(index) ? 0 : shareWhoStop(record.calculatePopularity())));
+        _exposures.push_back(
+            conditionsAt(model, *record.location) * record.promotionMultiplier *
+            (model.checkOvercharging(index) ? 0 : shareWhoStop(record.calculatePopularity())));
     }
 }
 
@@ -89,7 +90,8 @@ void SkilledPlayer::review(const Model& model) {
 
 void SkilledPlayer::invest(Model& model) const {
     for (const UpgradeData* upgrade : model.vars().upgrades())
-        if (upgrade->name != _forgone && daysLeft(model) >= kDaysToEarnBack && model.balance() >= upgrade->cost + kWorkingCapital)
+        if (upgrade->name != _forgone && daysLeft(model) >= kDaysToEarnBack &&
+            model.balance() >= upgrade->cost + kWorkingCapital)
             model.buyUpgrade(upgrade->name);
 }
 
@@ -140,8 +142,8 @@ void SkilledPlayer::chooseStalls(const Model& model, Plan& plan) const {
     }
 }
 
-SkilledPlayer::Stall SkilledPlayer::forecast(const Model& model, const Plan& plan, const Multipliers& multipliers,
-                                             const PlaceData& place) const {
+SkilledPlayer::Stall SkilledPlayer::forecast(const Model& model, const Plan& plan,
+                                             const Multipliers& multipliers, const PlaceData& place) const {
     const Product& product = plan.product;
     const double rating = place.popularity + place.popularityAdded;
     const double popularity = rating * multipliers.popularity;
@@ -150,12 +152,14 @@ SkilledPlayer::Stall SkilledPlayer::forecast(const Model& model, const Plan& pla
     const double promoted = 1 + (plan.promotion ? plan.promotion->popularity : 0);
     const double crowd = usualCrowd(place) * conditionsAt(model, place) * promoted;
     const double customers = price > priceLimit(popularity) ? 0 : crowd * shareWhoStop(popularity);
-    const double cones = expectedSales(customers, stallCapacity(model.vars(), multipliers, product.conesPerTub));
+    const double cones =
+        expectedSales(customers, stallCapacity(model.vars(), multipliers, product.conesPerTub));
 
     const double tubCost = product.recipeTotal() * kCostOfIngredient;
     const bool pleasesAll = product.recipeScore() > product.conesPerTub * price - tubCost;
     const double happy = pleasesAll ? cones : cones * std::clamp(rating / kFullRating, 0.0, 1.0);
-    const double gain = happy * model.popularityBoostHappy() + (customers - happy) * model.popularityBoostSad();
+    const double gain =
+        happy * model.popularityBoostHappy() + (customers - happy) * model.popularityBoostSad();
     const double usefulGain = std::min(rating + gain, kFullRating) - std::min(rating, kFullRating);
 
     double overheads = place.cost + (plan.promotion ? plan.promotion->cost : 0);

@@ -4,9 +4,9 @@
 
 namespace brenlow {
 
-/// Each morning weighs places, staff, promotions and products against the weather and the news, and invests what
-/// it can spare. It knows what the screens and a season's experience teach. How busy a place is no screen says,
-/// so it finds that out by trading there.
+/// Each morning weighs places, staff, promotions and products against the weather and the news, and invests
+/// what it can spare. It knows what the screens and a season's experience teach. How busy a place is no
+/// screen says, so it finds that out by trading there.
 class SkilledPlayer : public Player {
 public:
     /// It never buys the upgrade of that name.
@@ -43,7 +43,8 @@ private:
     void invest(Model& model) const;
     Plan choosePlan(Model& model) const;
     void chooseStalls(const Model& model, Plan& plan) const;
-    Stall forecast(const Model& model, const Plan& plan, const Multipliers& multipliers, const PlaceData& place) const;
+    Stall forecast(const Model& model, const Plan& plan, const Multipliers& multipliers,
+                   const PlaceData& place) const;
     double usualCrowd(const PlaceData& place) const;
 
     std::string _forgone;

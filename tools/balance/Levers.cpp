@@ -17,7 +17,8 @@ struct Comparison {
 
 std::vector<Comparison> comparisons() {
     const std::vector<std::string> busy = {G::LOCATION_NEW_YORK, G::LOCATION_LONDON, G::LOCATION_TOKYO};
-    const std::vector<std::string> smart = {G::LOCATION_PARIS, G::LOCATION_LOSANGELES, G::LOCATION_PIAZZA_DUOMO};
+    const std::vector<std::string> smart = {G::LOCATION_PARIS, G::LOCATION_LOSANGELES,
+                                            G::LOCATION_PIAZZA_DUOMO};
     const std::vector<std::string> crew = {G::STAFF_CASHIER, G::STAFF_ASSISTANT};
     std::vector<std::string> equipped = crew;
     equipped.insert(equipped.end(), {G::UPGRADE_CASH_MATIC, G::UPGRADE_FAST_ICECREAM_MAKER});
@@ -27,16 +28,19 @@ std::vector<Comparison> comparisons() {
         {"first weeks", {.places = smart}, crew},
         {"with staff",
          {.places = smart, .purchases = crew},
-         {G::STAFF_ENTERTAINER, G::UPGRADE_SUPER_FRIDGE, G::UPGRADE_SWEETS_DISPENSER, G::UPGRADE_SUPER_STEREO}},
+         {G::STAFF_ENTERTAINER, G::UPGRADE_SUPER_FRIDGE, G::UPGRADE_SWEETS_DISPENSER,
+          G::UPGRADE_SUPER_STEREO}},
         {"busy places",
          {.places = busy, .purchases = crew, .rating = 0.8},
          {G::UPGRADE_CASH_MATIC, G::UPGRADE_FAST_ICECREAM_MAKER}},
-        {"new places", {.places = busy, .purchases = equipped}, {G::UPGRADE_SUN_COVER, G::UPGRADE_ICECREAM_DISPENSER}},
+        {"new places",
+         {.places = busy, .purchases = equipped},
+         {G::UPGRADE_SUN_COVER, G::UPGRADE_ICECREAM_DISPENSER}},
         {"well loved", {.places = busy, .purchases = equipped, .rating = 1.2}, {G::UPGRADE_ICECREAM_VAN}},
         {"rainy day",
          {.places = smart, .purchases = grown, .rating = 1, .weather = G::WEATHER_RAIN},
-         {G::ADVERTISING_TWITTER, G::ADVERTISING_FACEBOOK, G::ADVERTISING_POSTERS, G::ADVERTISING_LOCAL_NEWSPAPER,
-          G::ADVERTISING_LOCAL_TV, G::ADVERTISING_NATIONAL_NEWSPAPER}},
+         {G::ADVERTISING_TWITTER, G::ADVERTISING_FACEBOOK, G::ADVERTISING_POSTERS,
+          G::ADVERTISING_LOCAL_NEWSPAPER, G::ADVERTISING_LOCAL_TV, G::ADVERTISING_NATIONAL_NEWSPAPER}},
         {"snowy day",
          {.places = busy, .purchases = grown, .rating = 1, .weather = G::WEATHER_SNOW},
          {G::ADVERTISING_NATIONAL_TV}},
@@ -49,7 +53,8 @@ std::string paybackDays(const Study& study, const std::string& lever, double dai
     vars.setVars(study.settings);
     if (!vars.upgradesDict.contains(lever))
         return "";
-    return dailyGain > 0 ? std::to_string(std::lround(vars.upgradesDict.at(lever).cost / dailyGain)) : "never";
+    return dailyGain > 0 ? std::to_string(std::lround(vars.upgradesDict.at(lever).cost / dailyGain))
+                         : "never";
 }
 
 } // namespace
@@ -64,8 +69,9 @@ void studyLevers(const Study& study) {
             situation.purchases.push_back(lever);
             const TrialResult with = runTrial(study, situation);
             const double gain = with.ebit.mean() - without.ebit.mean();
-            std::printf("| %s | %s | %.0f | %+.1f ± %.1f | %+.1f | %s |\n", lever.c_str(), comparison.description,
-                        without.ebit.mean(), gain, std::hypot(with.ebit.standardError(), without.ebit.standardError()),
+            std::printf("| %s | %s | %.0f | %+.1f ± %.1f | %+.1f | %s |\n", lever.c_str(),
+                        comparison.description, without.ebit.mean(), gain,
+                        std::hypot(with.ebit.standardError(), without.ebit.standardError()),
                         with.cones.mean() - without.cones.mean(), paybackDays(study, lever, gain).c_str());
         }
     }

@@ -22,8 +22,9 @@ Situation staffedAt(const std::string& place) {
 Situation grownAt(const std::string& place) {
     Situation situation = staffedAt(place);
     situation.rating = 1;
-    situation.purchases.insert(situation.purchases.end(), {G::UPGRADE_CASH_MATIC, G::UPGRADE_ICECREAM_DISPENSER,
-                                                           G::UPGRADE_FAST_ICECREAM_MAKER, G::UPGRADE_ICECREAM_VAN});
+    situation.purchases.insert(situation.purchases.end(),
+                               {G::UPGRADE_CASH_MATIC, G::UPGRADE_ICECREAM_DISPENSER,
+                                G::UPGRADE_FAST_ICECREAM_MAKER, G::UPGRADE_ICECREAM_VAN});
     return situation;
 }
 
@@ -36,7 +37,8 @@ double fastForwardChange(const Study& study, Situation situation, const TrialRes
 void studyPlace(const Study& study, const std::string& place, Earnings& earnings) {
     const Situation alone{.places = {place}};
     const TrialResult first = runTrial(study, alone);
-    std::printf("| %s | %.0f | %.0f |", place.c_str(), first.ebit.mean(), runTrial(study, staffedAt(place)).ebit.mean());
+    std::printf("| %s | %.0f | %.0f |", place.c_str(), first.ebit.mean(),
+                runTrial(study, staffedAt(place)).ebit.mean());
     for (const char* weather : {G::WEATHER_SUN, G::WEATHER_CLOUD, G::WEATHER_RAIN, G::WEATHER_SNOW}) {
         Situation grown = grownAt(place);
         grown.weather = weather;
@@ -53,13 +55,16 @@ void studyBestThree(GameVars& vars, const Earnings& earnings) {
     for (int day = 0; day < kDaysDrawn; ++day) {
         drawWeather(vars);
         auto places = vars.places();
-        std::ranges::sort(places, std::greater(),
-                          [&](const PlaceData* place) { return earnings.at(place->name).at(place->weather->name); });
+        std::ranges::sort(places, std::greater(), [&](const PlaceData* place) {
+            return earnings.at(place->name).at(place->weather->name);
+        });
         ++wins[{places[0]->name, places[1]->name, places[2]->name}];
     }
-    const auto& [favourites, days] = *std::ranges::max_element(wins, {}, [](const auto& win) { return win.second; });
+    const auto& [favourites, days] =
+        *std::ranges::max_element(wins, {}, [](const auto& win) { return win.second; });
     std::printf("\nOver %d days of weather, %zu different sets of three places were a grown business's best. "
-                "The most frequent,", kDaysDrawn, wins.size());
+                "The most frequent,",
+                kDaysDrawn, wins.size());
     for (const std::string& place : favourites)
         std::printf(" %s,", place.c_str());
     std::printf(" was best on %.0f%% of them.\n\n", 100.0 * days / kDaysDrawn);
@@ -70,8 +75,9 @@ void studyBestThree(GameVars& vars, const Earnings& earnings) {
 void studyPlaces(const Study& study) {
     GameVars vars;
     vars.setVars(study.settings);
-    std::printf("| EBIT a day | alone | staffed | grown: sun | cloud | rain | snow | fast forward: alone | grown |\n"
-                "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    std::printf(
+        "| EBIT a day | alone | staffed | grown: sun | cloud | rain | snow | fast forward: alone | grown |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     Earnings earnings;
     for (const PlaceData* place : vars.places())
         studyPlace(study, place->name, earnings);

@@ -54,11 +54,13 @@ void studyFirstDay(const Study& study) {
         lost.add(game.model.getSimulationData(0, 0).customersQuit);
         busy.add(100 * newcomer.hasQueue.mean());
     }
-    std::printf("| first day | started | in profit | mean EBIT | lowest | highest | cones sold | customers lost | day with a queue |\n"
+    std::printf("| first day | started | in profit | mean EBIT | lowest | highest | cones sold | customers "
+                "lost | day with a queue |\n"
                 "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     if (ebit.size() > 0)
-        std::printf("| newcomer | %.0f | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f%% |\n\n", ebit.size(), ebit.countAbove(0),
-                    ebit.mean(), ebit.lowest(), ebit.highest(), sold.mean(), lost.mean(), busy.mean());
+        std::printf("| newcomer | %.0f | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f%% |\n\n", ebit.size(),
+                    ebit.countAbove(0), ebit.mean(), ebit.lowest(), ebit.highest(), sold.mean(), lost.mean(),
+                    busy.mean());
 }
 
 /// Prints one row, and returns the players as the season left them.
@@ -72,8 +74,8 @@ std::vector<Strategy> studyStrategy(const Study& study, const char* name, double
         ebit.add(game.model.calculateEBITTotal());
         sold.add(game.model.accountsOfGame().conesSold);
     }
-    std::printf("| %s | %d | %d | %.0f | %.0f | %.0f | %.0f |\n", name, finished.countAbove(0), ebit.countAbove(0),
-                ebit.mean(), ebit.lowest(), ebit.highest(), sold.mean());
+    std::printf("| %s | %d | %d | %.0f | %.0f | %.0f | %.0f |\n", name, finished.countAbove(0),
+                ebit.countAbove(0), ebit.mean(), ebit.lowest(), ebit.highest(), sold.mean());
     return players;
 }
 
@@ -81,11 +83,12 @@ void printMilestone(const std::string& name, const Sample& days) {
     if (days.size() == 0)
         std::printf("| %s | 0 | | | |\n", name.c_str());
     else
-        std::printf("| %s | %.0f | %.0f | %.0f | %.0f |\n", name.c_str(), days.size(), days.lowest(), days.mean(),
-                    days.highest());
+        std::printf("| %s | %.0f | %.0f | %.0f | %.0f |\n", name.c_str(), days.size(), days.lowest(),
+                    days.mean(), days.highest());
 }
 
-Sample daysOf(const std::vector<WatchedPlayer>& players, std::map<int, int> WatchedPlayer::*milestones, int which) {
+Sample daysOf(const std::vector<WatchedPlayer>& players, std::map<int, int> WatchedPlayer::*milestones,
+              int which) {
     Sample days;
     for (const WatchedPlayer& player : players)
         if ((player.*milestones).contains(which))

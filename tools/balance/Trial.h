@@ -4,8 +4,8 @@
 
 namespace brenlow {
 
-/// A business at some point of a season, set up directly and held there for a few days, so that two which differ
-/// in one thing can be compared. Each place charges what its popularity bears.
+/// A business at some point of a season, set up directly and held there for a few days, so that two which
+/// differ in one thing can be compared. Each place charges what its popularity bears.
 struct Situation {
     std::vector<std::string> places;
     /// The upgrades owned, the staff hired and the promotions bought.

@@ -8,8 +8,9 @@ namespace {
 
 using namespace brenlow;
 
-constexpr char kUsage[] = "Usage: balance [--seeds N] [--settings FILE] [seasons] [levers] [places]\n"
-                          "Plays scripted games and prints what came of them. With no study named, all run.\n";
+constexpr char kUsage[] =
+    "Usage: balance [--seeds N] [--settings FILE] [seasons] [levers] [places]\n"
+    "Plays scripted games and prints what came of them. With no study named, all run.\n";
 
 using Measure = void (*)(const Study&);
 constexpr std::pair<std::string_view, Measure> kStudies[] = {

@@ -41,8 +41,9 @@ TEST(BuiltInCopy, DescribesEveryPlaceAndPurchaseInTheOrderOfTheSettings) {
                         testing::HasSubstr(std::to_string(std::lround(100 * promotion->popularity)) + "%"));
         for (const UpgradeData* upgrade : model.vars().upgrades())
             for (const double share : {upgrade->popularity, upgrade->queueTime})
-                EXPECT_THAT(copy.entryAt("UPGRADES.ITEM", upgrade->id).desc,
-                            testing::HasSubstr(share > 0 ? std::to_string(std::lround(100 * share)) + "%" : " "));
+                EXPECT_THAT(
+                    copy.entryAt("UPGRADES.ITEM", upgrade->id).desc,
+                    testing::HasSubstr(share > 0 ? std::to_string(std::lround(100 * share)) + "%" : " "));
     }
 }
 

@@ -81,7 +81,8 @@ TEST_F(ModelTest, QualityMovesTheRecipeEvenlyAndPopularityLimitsThePrice) {
     model.setRecipeQuality(0, 4);
     EXPECT_EQ(record().recipeFlavour, 4);
     model.setRecipeQuality(0, 1);
-    EXPECT_THAT((std::array{record().recipeMilk, record().recipeEggs, record().recipeFlavour}), ElementsAre(3, 2, 2));
+    EXPECT_THAT((std::array{record().recipeMilk, record().recipeEggs, record().recipeFlavour}),
+                ElementsAre(3, 2, 2));
 
     model.rentLocation("paris", 1);
     model.setConePriceAll(6);
@@ -114,11 +115,14 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
     nextDay();
     LocalStore& store = runtime().store(Model::storeName());
     const Json sound = *store.get("save");
-    const std::pair<const char*, Json> damages[] = {
-        {"/balance", "lots"},           {"/currentDay", 2},
-        {"/stockMilk", {1, 2}},         {"/stockCones", -1},
-        {"/simulationData/0/0/slot", 3}, {"/simulationData/0/0/locationName", "atlantis"},
-        {"/upgradeData/0", 2},          {"", 7}};
+    const std::pair<const char*, Json> damages[] = {{"/balance", "lots"},
+                                                    {"/currentDay", 2},
+                                                    {"/stockMilk", {1, 2}},
+                                                    {"/stockCones", -1},
+                                                    {"/simulationData/0/0/slot", 3},
+                                                    {"/simulationData/0/0/locationName", "atlantis"},
+                                                    {"/upgradeData/0", 2},
+                                                    {"", 7}};
     for (const auto& [where, value] : damages) {
         Json save = sound;
         save[Json::json_pointer(where)] = value;

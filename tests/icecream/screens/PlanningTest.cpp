@@ -67,6 +67,13 @@ TEST_F(Planning, ADayIsPlannedByTapsAloneThroughEveryRefusal) {
     tap("eggs/plus", 2);
     tap("buy");
 
+    // Enough for three rents and one promotion, and not a wage more.
+    const auto& vars = model().vars();
+    const double due =
+        model().calculateRentCostsAll(0) + 3 * vars.promotionDict.at("national_newspaper").cost;
+    const double cash = due + 1;
+    setCash(cash);
+
     open(G::LBL_PROMOTION);
     tap("previous");
     tap("buy");
@@ -84,9 +91,6 @@ TEST_F(Planning, ADayIsPlannedByTapsAloneThroughEveryRefusal) {
     expectStartRefused(Model::kNoCashForStaff);
     tap("buy");
 
-    const auto& vars = model().vars();
-    const double due = purchasedCost(vars.placeDict) + 3 * vars.promotionDict.at("national_newspaper").cost;
-    const double cash = model().balance();
     tap(G::LBL_START);
     EXPECT_TRUE(all<PopupScreen>().empty());
     EXPECT_DOUBLE_EQ(model().balance(), cash - due);
