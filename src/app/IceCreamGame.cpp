@@ -59,7 +59,7 @@ void discard(std::shared_ptr<Screen>& screen) {
 
 /// Throws, naming the first thing that is missing, rather than let the game fail halfway through a day.
 void requireEssentialAssets() {
-    for (const char* atlas : {G::ATLAS_UI, G::ATLAS_UI_INGAME})
+    for (const char* atlas : {G::ATLAS_UI, G::ATLAS_UI_INGAME, G::ATLAS_SELLER, G::ATLAS_CUSTOMERS})
         G::assetManager->requireTextureAtlas(atlas);
     for (const char* font :
          {G::FONT_PROXIMANOVACONB_10, G::FONT_PROXIMANOVACONB_15, G::FONT_PROXIMANOVACONB_18,
@@ -263,6 +263,7 @@ void IceCreamGame::showSimulation() {
 
     _simulation = std::make_shared<SimulationScreen>();
     _simulation->signalReady.add(this, &IceCreamGame::onSimulationReady);
+    _simulation->signal_onEnd.add(_topBar.get(), &TopBarScreen::lockControls);
     _simulation->signal_onExit.add(this, &IceCreamGame::onSimulationExit);
     screens().addScreen(_simulation, {.group = GROUP_SIM, .replaceGroups = {GROUP_MENUS}});
     // Only now: the day's own reset of the speed must not restart the tune.

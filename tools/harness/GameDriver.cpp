@@ -9,6 +9,8 @@ namespace brenlow {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr double kPocketMoney = 1000;
+constexpr std::array kGoods{G::MILK, G::EGGS, G::FLAVOUR, G::CONE};
 
 } // namespace
 
@@ -45,7 +47,7 @@ void GameDriver::open(std::string_view label) {
 
 void GameDriver::restock() {
     open(G::LBL_STORE);
-    for (const char* item : {G::MILK, G::EGGS, G::FLAVOUR, G::CONE}) {
+    for (const char* item : kGoods) {
         const auto wanted = static_cast<int>(model().vars().stockDict.at(item).startingValue);
         tap(concat(item, "/plus"),
             (wanted - model().shelf(item).stock.count() + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT);
@@ -79,6 +81,31 @@ void GameDriver::playDay() {
     startDay();
     finishDay();
     closeAccounts();
+}
+
+void GameDriver::planDay(const std::vector<const char*>& places, const char* weather) {
+    constexpr int kAmpleStock = 200;
+    model().giveBalance(kPocketMoney);
+    for (int slot = 0; slot < SimulationData::kSlotCount; ++slot)
+        model().endRentLocation(slot);
+    for (int slot = 0; slot < std::ssize(places); ++slot) {
+        model().rentLocation(places[slot], slot);
+        model().getSimulationData(model().currentDay(), slot).location->weather = &model().vars().weatherDict.at(weather);
+    }
+    for (const char* item : kGoods)
+        model().buyStock(item, kAmpleStock);
+}
+
+void GameDriver::buyEverything(bool withVan) {
+    for (const UpgradeData* upgrade : model().vars().upgrades()) {
+        model().giveBalance(upgrade->cost + kPocketMoney);
+        if (withVan || upgrade->name != G::UPGRADE_ICECREAM_VAN)
+            model().buyUpgrade(upgrade->name);
+    }
+    for (const StaffData* staff : model().vars().staff())
+        model().hireStaff(*staff, true);
+    for (const PromotionData* promotion : model().vars().promotions())
+        model().buyPromotionAll(promotion->name);
 }
 
 void GameDriver::tap(std::string_view path, int times) {

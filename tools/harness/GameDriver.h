@@ -49,6 +49,13 @@ public:
     /// Lets every animation of the menus end.
     void settle() { advance(1500); }
 
+    // Short cuts that go straight to the model, with money from nowhere.
+
+    /// Rents just these places, the first as the primary, in that weather and with ample stock.
+    void planDay(const std::vector<const char*>& places, const char* weather = G::WEATHER_SUN);
+    /// Every upgrade, all staff and all promotions.
+    void buyEverything(bool withVan = true);
+
     // Touches go through the stage, so they land on whatever is in front.
 
     void tap(std::string_view path, int times = 1);

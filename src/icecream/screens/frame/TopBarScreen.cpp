@@ -122,7 +122,7 @@ double TopBarScreen::hiddenControlsY() const {
 }
 
 void TopBarScreen::animateIn(bool animate) {
-    _controls->setTouchable(false);
+    lockControls();
     slide(*_controls, hiddenControlsY(), animate, {.duration = kControlsOutSeconds, .ease = ease::strongOut});
     slide(*_grill, 0, animate, {.duration = kShutterSeconds, .ease = ease::strongOut, .onComplete = [this] {
                                     signalShuttersIn.dispatch();

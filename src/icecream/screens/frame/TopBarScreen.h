@@ -19,6 +19,8 @@ public:
     void animateIn(bool animate = true);
     /// Opens the shutter, on the game's animation clock.
     void animateOut(bool animate = true);
+    /// Pause and fast-forward take no more presses until the shutter next opens.
+    void lockControls() { _controls->setTouchable(false); }
 
     /// The shutter has finished closing.
     Signal<> signalShuttersIn;
