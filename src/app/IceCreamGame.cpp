@@ -59,7 +59,8 @@ void discard(std::shared_ptr<Screen>& screen) {
 
 /// Throws, naming the first thing that is missing, rather than let the game fail halfway through a day.
 void requireEssentialAssets() {
-    for (const char* atlas : {G::ATLAS_UI, G::ATLAS_UI_INGAME, G::ATLAS_SELLER, G::ATLAS_CUSTOMERS})
+    for (const char* atlas :
+         {G::ATLAS_SPLASH, G::ATLAS_UI, G::ATLAS_UI_INGAME, G::ATLAS_SELLER, G::ATLAS_CUSTOMERS})
         G::assetManager->requireTextureAtlas(atlas);
     for (const char* font :
          {G::FONT_PROXIMANOVACONB_10, G::FONT_PROXIMANOVACONB_15, G::FONT_PROXIMANOVACONB_18,

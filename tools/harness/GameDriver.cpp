@@ -90,7 +90,8 @@ void GameDriver::planDay(const std::vector<const char*>& places, const char* wea
         model().endRentLocation(slot);
     for (int slot = 0; slot < std::ssize(places); ++slot) {
         model().rentLocation(places[slot], slot);
-        model().getSimulationData(model().currentDay(), slot).location->weather = &model().vars().weatherDict.at(weather);
+        model().getSimulationData(model().currentDay(), slot).location->weather =
+            &model().vars().weatherDict.at(weather);
     }
     for (const char* item : kGoods)
         model().buyStock(item, kAmpleStock);

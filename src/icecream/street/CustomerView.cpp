@@ -57,7 +57,8 @@ void CustomerView::addBubble() {
     bubble.alignPivot();
     bubble.setY(top + bubble.width() / 2);
     _customer->signal_onEmotion.add(&bubble, &EmotionIcon::show);
-    GameClocks::animationClock().delayCall(bubble, kSecondsUntilHungry, [&bubble] { bubble.show(EmotionIcon::HUNGRY); });
+    GameClocks::animationClock().delayCall(bubble, kSecondsUntilHungry,
+                                           [&bubble] { bubble.show(EmotionIcon::HUNGRY); });
 }
 
 void CustomerView::stepOutOfLine() {

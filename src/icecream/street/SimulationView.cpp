@@ -84,7 +84,8 @@ void SimulationView::buildScene() {
     for (const auto& prop : _background->midOjects())
         _layerMid->addChild(prop);
 
-    _vendor = _layerMid->add<Vendor>(*G::assetManager->getTextureAtlas(G::ATLAS_SELLER), _vendorX, G::LANES[kQueueLane]);
+    _vendor = _layerMid->add<Vendor>(*G::assetManager->getTextureAtlas(G::ATLAS_SELLER), _vendorX,
+                                     G::LANES[kQueueLane]);
     sortMidLayer();
     signalReady.dispatch();
 }
@@ -116,8 +117,9 @@ void SimulationView::cueStall(std::string_view event) {
 }
 
 void SimulationView::tossCoin() {
-    const auto coin = add<CoinParticle>(G::assetManager->getTextureAtlas(G::ATLAS_UI_INGAME)->getTexture("single_coin"),
-                                        GameClocks::animationClock(), kCoinSeconds);
+    const auto coin =
+        add<CoinParticle>(G::assetManager->getTextureAtlas(G::ATLAS_UI_INGAME)->getTexture("single_coin"),
+                          GameClocks::animationClock(), kCoinSeconds);
     coin->alignPivot();
     coin->setPosition(_vendor->position() + kCoinFromStall);
     coin->setScale(kCoinScale);
@@ -126,7 +128,8 @@ void SimulationView::tossCoin() {
 }
 
 void SimulationView::sortMidLayer() {
-    _layerMid->sortChildren([](const DisplayObject& a, const DisplayObject& b) { return depthOf(a) < depthOf(b); });
+    _layerMid->sortChildren(
+        [](const DisplayObject& a, const DisplayObject& b) { return depthOf(a) < depthOf(b); });
 }
 
 } // namespace brenlow

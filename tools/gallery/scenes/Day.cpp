@@ -17,8 +17,9 @@ struct Day {
 };
 
 int queueLength() {
-    return static_cast<int>(std::ranges::count_if(GameDriver::all<CustomerView>(),
-                                                  [](const CustomerView* view) { return view->customer().isAtVendor(); }));
+    return static_cast<int>(
+        std::ranges::count_if(GameDriver::all<CustomerView>(),
+                              [](const CustomerView* view) { return view->customer().isAtVendor(); }));
 }
 
 /// Trades until the queue is long, or half the day has gone.
@@ -29,7 +30,8 @@ void trade(GameDriver& game, const Day& day) {
         game.buyEverything(day.hasVan);
     game.startDay();
     game.advance(14'000);
-    game.advanceUntil([&] { return queueLength() >= (day.hasEverything ? 5 : 3); }, game.model().dayDuration() * 500.0);
+    game.advanceUntil([&] { return queueLength() >= (day.hasEverything ? 5 : 3); },
+                      game.model().dayDuration() * 500.0);
     game.advance(600);
 }
 
@@ -48,7 +50,8 @@ Scene mixerScene(const Day& day, const char* tab) {
 void addPlaces() {
     for (const char* place : kPlaces) {
         scenes()[concat("place/", place)] = dayScene({.places = {place}});
-        scenes()[concat("crowded/", place)] = dayScene({.places = {place}, .hasEverything = true, .hasVan = true});
+        scenes()[concat("crowded/", place)] =
+            dayScene({.places = {place}, .hasEverything = true, .hasVan = true});
     }
 }
 
@@ -59,7 +62,8 @@ const Scenes days{
     {"day/sun", dayScene({})},
     {"day/rain", dayScene({.places = {G::LOCATION_LONDON}, .weather = G::WEATHER_RAIN})},
     {"day/snow", dayScene({.places = {G::LOCATION_MUNICH}, .weather = G::WEATHER_SNOW})},
-    {"day/everything", dayScene({.places = kThreePlaces, .weather = G::WEATHER_CLOUD, .hasEverything = true})},
+    {"day/everything",
+     dayScene({.places = kThreePlaces, .weather = G::WEATHER_CLOUD, .hasEverything = true})},
     {"day/mixer-one", mixerScene({}, "tab_0")},
     {"day/mixer-three", mixerScene({.places = kThreePlaces, .hasEverything = true}, "tab_1")},
 };

@@ -91,9 +91,11 @@ MarketingMixer::MarketingMixer() : _selectedIndex(G::model->primarySimulationInd
     _content->addChild(art.image("mixer_panel_boxes", {kMargin, kBoxTop}));
     _product = addSlider(art, {"product", "mixer_icon_product", "GENERAL.PRODUCT", 10, 6, 52}, qualityTexts(),
                          &MarketingMixer::onProductMove);
-    _price = addSlider(art, {"price", "icon_euros_big", "GENERAL.PRICE", 102, 2, 60}, priceTexts(), &MarketingMixer::onPriceMove);
-    _promotion = addSlider(art, {"promotion", "icon_advertising", "GENERAL.ADVERTISING", 202, 3, 88},
-                           {kPromotionTexts.begin(), kPromotionTexts.end()}, &MarketingMixer::onPromotionMove);
+    _price = addSlider(art, {"price", "icon_euros_big", "GENERAL.PRICE", 102, 2, 60}, priceTexts(),
+                       &MarketingMixer::onPriceMove);
+    _promotion =
+        addSlider(art, {"promotion", "icon_advertising", "GENERAL.ADVERTISING", 202, 3, 88},
+                  {kPromotionTexts.begin(), kPromotionTexts.end()}, &MarketingMixer::onPromotionMove);
     const Column place{"place", "icon_location", "GENERAL.LOCATION", 330};
     addHeading(art, place);
     _content->addChild(makeLabel(copyText("GENERAL.MIXER_COPY"), kAdvice, {place.left + 7, kBoxTop + 8}));
@@ -115,14 +117,16 @@ void MarketingMixer::buildBody(const ArtKit& art) {
 void MarketingMixer::addHeading(const ArtKit& art, const Column& column) {
     constexpr Point kIconCentre{13, 12};
     _content->addChild(centredAt(art.image(column.icon), Point{column.left, kHeadingTop} + kIconCentre));
-    _content->addChild(makeLabel(copyText(column.heading), kHeading, {column.left + kHeadingTextLeft, kHeadingTop + 4.5}));
+    _content->addChild(
+        makeLabel(copyText(column.heading), kHeading, {column.left + kHeadingTextLeft, kHeadingTop + 4.5}));
 }
 
-std::shared_ptr<MixerController> MarketingMixer::addSlider(const ArtKit& art, const Column& column, std::vector<std::string> options,
+std::shared_ptr<MixerController> MarketingMixer::addSlider(const ArtKit& art, const Column& column,
+                                                           std::vector<std::string> options,
                                                            void (MarketingMixer::*onMove)()) {
     addHeading(art, column);
-    auto slider = _content->add<MixerController>(std::move(options),
-                                                 MixerLayout{.optionOffsetY = column.optionOffsetY, .highlightOffsetY = -3});
+    auto slider = _content->add<MixerController>(
+        std::move(options), MixerLayout{.optionOffsetY = column.optionOffsetY, .highlightOffsetY = -3});
     slider->setName(column.name);
     slider->setPosition(column.left + kBoxPadding, kBoxTop + kBoxPadding);
     slider->setHighlightWidth(column.highlightWidth);
@@ -134,7 +138,8 @@ void MarketingMixer::buildBottomRow(const ArtKit& art) {
     const auto addButton = [&](const char* caption, double left, void (MarketingMixer::*onPress)()) {
         auto button = _content->addChild(art.button(skins::kAction, {left, kButtonTop}));
         button->setName(caption);
-        button->face().addChild(makeLabel(caption, {button->width(), 24, fonts::kText18, G::TEXT_COLOR_WHITE}, {0, 7}));
+        button->face().addChild(
+            makeLabel(caption, {button->width(), 24, fonts::kText18, G::TEXT_COLOR_WHITE}, {0, 7}));
         button->addEventListener(Event::TRIGGERED, this, onPress);
         return button;
     };
@@ -188,7 +193,8 @@ void MarketingMixer::hide(bool animate) {
 }
 
 void MarketingMixer::slideTo(double y, double seconds, std::function<void()> onArrival) {
-    tweenTo(*this, {.y = y}, {.duration = seconds, .ease = ease::strongOut, .onComplete = std::move(onArrival)});
+    tweenTo(*this, {.y = y},
+            {.duration = seconds, .ease = ease::strongOut, .onComplete = std::move(onArrival)});
     if (seconds == 0)
         setY(y);
 }
@@ -196,11 +202,13 @@ void MarketingMixer::slideTo(double y, double seconds, std::function<void()> onA
 void MarketingMixer::refreshLayout() {
     for (const auto& tab : _tabs)
         tab->refreshLayout();
-    _revenueValue->setText(moneyText(G::model->calculateProfitPerIceCream(G::model->currentDay(), _selectedIndex)));
+    _revenueValue->setText(
+        moneyText(G::model->calculateProfitPerIceCream(G::model->currentDay(), _selectedIndex)));
     _spendValue->setText(moneyText(additionalSpend()));
     for (const PromotionData* promotion : G::model->vars().promotions())
         _promotion->getOptionText(positionOf(*promotion))
-            .setColor(record().isPromotionRedeemed(promotion->name) ? G::TEXT_COLOR_RED : G::TEXT_COLOR_BROWN);
+            .setColor(record().isPromotionRedeemed(promotion->name) ? G::TEXT_COLOR_RED
+                                                                    : G::TEXT_COLOR_BROWN);
     _okButton->setEnabled(G::model->balance() >= additionalSpend());
 }
 
@@ -226,7 +234,8 @@ void MarketingMixer::select(int index) {
     _priceOnOpening = record().conePrice;
     _product->setSelected(kBestQuality - _qualityOnOpening, false);
     const auto cents = [](double amount) { return std::lround(amount * 100); };
-    const auto* change = std::ranges::find(kPriceChanges, cents(_priceOnOpening - G::model->globalConePrice()), cents);
+    const auto* change =
+        std::ranges::find(kPriceChanges, cents(_priceOnOpening - G::model->globalConePrice()), cents);
     if (change != kPriceChanges.end())
         _price->setSelected(static_cast<int>(change - kPriceChanges.begin()), true);
     _promotion->setSelected(kNoPromotion, false);
@@ -239,7 +248,8 @@ void MarketingMixer::onProductMove() {
 }
 
 void MarketingMixer::onPriceMove() {
-    G::model->setConePrice(_selectedIndex, std::max(0.0, G::model->globalConePrice() + kPriceChanges.at(_price->selected())));
+    G::model->setConePrice(_selectedIndex,
+                           std::max(0.0, G::model->globalConePrice() + kPriceChanges.at(_price->selected())));
     refreshLayout();
 }
 

@@ -30,7 +30,8 @@ private:
 
     void buildBody(const ArtKit& art);
     void addHeading(const ArtKit& art, const Column& column);
-    std::shared_ptr<MixerController> addSlider(const ArtKit& art, const Column& column, std::vector<std::string> options,
+    std::shared_ptr<MixerController> addSlider(const ArtKit& art, const Column& column,
+                                               std::vector<std::string> options,
                                                void (MarketingMixer::*onMove)());
     void buildBottomRow(const ArtKit& art);
     void buildTabs(double width);

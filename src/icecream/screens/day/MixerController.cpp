@@ -45,7 +45,8 @@ MixerController::MixerController(std::vector<std::string> options, const MixerLa
 
 void MixerController::setSelected(int index, bool animate) {
     _selected = index;
-    _highlight->setPosition(getOptionText(index).position() + Point{_layout.highlightOffsetX, _layout.highlightOffsetY});
+    _highlight->setPosition(getOptionText(index).position() +
+                            Point{_layout.highlightOffsetX, _layout.highlightOffsetY});
     if (!animate)
         _thumb->setY(snapY());
 }

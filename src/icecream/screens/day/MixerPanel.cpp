@@ -88,8 +88,8 @@ void MixerPanel::showDownState() {
 }
 
 void MixerPanel::showArrow() {
-    _arrow->setTexture(_art.texture(
-        concat(_closesMixer ? "location_panelhide_btn_" : "location_panels_btn_", _isHovered ? "over" : "up")));
+    _arrow->setTexture(_art.texture(concat(_closesMixer ? "location_panelhide_btn_" : "location_panels_btn_",
+                                           _isHovered ? "over" : "up")));
 }
 
 } // namespace brenlow

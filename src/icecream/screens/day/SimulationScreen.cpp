@@ -69,7 +69,8 @@ void SimulationScreen::buildOverlay() {
     _clockHand = addChild(centredAt(art.image("timer_hand"), kClockCentre));
 
     _mixer = add<MarketingMixer>();
-    _mixer->setPosition(std::trunc(ZqGlobals::stageCenterX - _mixer->width() / 2), std::trunc(ZqGlobals::stageHeight));
+    _mixer->setPosition(std::trunc(ZqGlobals::stageCenterX - _mixer->width() / 2),
+                        std::trunc(ZqGlobals::stageHeight));
     _mixer->addEventListener(MarketingMixer::kEventMixerShown, *this, [this] { holdForMixer(true); });
     _mixer->addEventListener(MarketingMixer::kEventMixerHidden, *this, [this] { holdForMixer(false); });
 }

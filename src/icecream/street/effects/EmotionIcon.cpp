@@ -39,15 +39,17 @@ void EmotionIcon::show(std::string_view kind) {
         tweenTo(*this, {.scale = 0, .alpha = 0},
                 {.duration = kShrinkSeconds, .delay = kStaySeconds, .ease = ease::cubicOut, .clock = clock});
     };
-    tweenFromTo(*this, {.y = *_restingY + kRise, .scale = 0, .alpha = 0}, {.y = _restingY, .scale = 1, .alpha = 1},
-                {.duration = kPopSeconds, .ease = ease::backOut(), .clock = clock, .onComplete = shrinkLater});
+    tweenFromTo(
+        *this, {.y = *_restingY + kRise, .scale = 0, .alpha = 0}, {.y = _restingY, .scale = 1, .alpha = 1},
+        {.duration = kPopSeconds, .ease = ease::backOut(), .clock = clock, .onComplete = shrinkLater});
 }
 
 void EmotionIcon::setEmotion(std::string_view kind) {
     for (const auto& [emotion, picture] : kPictures) {
         if (emotion == kind) {
             _emotion = emotion;
-            return _picture->setTexture(G::assetManager->getTextureAtlas(G::ATLAS_UI_INGAME)->getTexture(picture));
+            return _picture->setTexture(
+                G::assetManager->getTextureAtlas(G::ATLAS_UI_INGAME)->getTexture(picture));
         }
     }
     throw std::invalid_argument("Invalid emotion.");

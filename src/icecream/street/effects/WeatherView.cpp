@@ -23,12 +23,23 @@ struct Downfall {
 constexpr Downfall kDownfalls[] = {
     {G::WEATHER_RAIN,
      "raindrop",
-     {.particles = 380, .lifespan = 0.9, .speed = {380, 70}, .angle = {kDown + 0.2, 0.02}, .scale = {0.9, 0.3},
-      .alpha = {0.7, 0.3}, .alignsToMotion = true}},
+     {.particles = 380,
+      .lifespan = 0.9,
+      .speed = {380, 70},
+      .angle = {kDown + 0.2, 0.02},
+      .scale = {0.9, 0.3},
+      .alpha = {0.7, 0.3},
+      .alignsToMotion = true}},
     {G::WEATHER_SNOW,
      "snowflake",
-     {.particles = 340, .lifespan = 7, .speed = {50, 16}, .angle = {kDown + 0.15, 0.15}, .scale = {0.65, 0.35},
-      .alpha = {0.85, 0.15}, .sway = {6, 4}, .swayPeriod = {3, 1}}},
+     {.particles = 340,
+      .lifespan = 7,
+      .speed = {50, 16},
+      .angle = {kDown + 0.15, 0.15},
+      .scale = {0.65, 0.35},
+      .alpha = {0.85, 0.15},
+      .sway = {6, 4},
+      .swayPeriod = {3, 1}}},
 };
 
 constexpr Point kVeilCorner{-80, 30};
@@ -40,7 +51,8 @@ WeatherView::WeatherView() {
     setTouchable(false);
     setAlpha(0.999999);
 
-    const auto* downfall = std::ranges::find(kDownfalls, G::model->primarySimulation()->location->weather->name, &Downfall::weather);
+    const auto* downfall = std::ranges::find(
+        kDownfalls, G::model->primarySimulation()->location->weather->name, &Downfall::weather);
     if (downfall == std::end(kDownfalls))
         return;
 
