@@ -106,6 +106,8 @@ TEST(Title, PlayAgainStartsAfreshAndASecondTapLeavesTheNewGameAlone) {
     EXPECT_NE(game.model().balance(), 777);
 
     game.model().giveBalance(555 - game.model().balance());
+    // The cross-fade's veil catches touches too, so ask the screen itself.
+    EXPECT_EQ(game.find("FrontPageScreen").hitTest(game.centreOf("PLAY")), nullptr);
     game.tap("PLAY");
     game.waitFor("NewsScreen");
     EXPECT_EQ(game.model().balance(), 555);
@@ -216,7 +218,10 @@ TEST(Title, TheScoresCoverTheTitleUntilTheyAreClosed) {
     ScriptedServer server;
     GameDriver game({.runtime = {.deployment = server.deployment()}});
     game.reachTitle();
+    constexpr int kOtherFinger = 1;
+    mainStage().beginTouch(kOtherFinger, game.centreOf("PLAY"));
     game.tap("SCORE");
+    mainStage().endTouch(kOtherFinger, game.centreOf("PLAY"));
     finishTraffic(game);
     game.settle();
     game.tap("PLAY");

@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Tween.h"
 #include "zq/common/ZqGlobals.h"
+#include "zq/display/ZqTiledImage.h"
 
 namespace brenlow {
 
@@ -104,6 +105,8 @@ void TitleBackdrop::addCounter(const ArtKit& art) {
     const auto front = pin(art.image("ticker_strip"), kBottomLeft, {0, ZqGlobals::stageHeight});
     front->setSmoothing(false);
     front->setWidth(ZqGlobals::stageWidth + kCounterOverhang);
+    add<ZqTiledImage>(art.texture("counter_trim"), static_cast<int>(ZqGlobals::stageWidth))
+        ->setY(ZqGlobals::stageHeight - kCounterHeight);
 }
 
 std::shared_ptr<Image> TitleBackdrop::pin(std::shared_ptr<Image> image, Point fractions, Point at) {
