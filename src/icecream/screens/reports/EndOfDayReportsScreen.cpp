@@ -11,6 +11,7 @@ namespace {
 
 constexpr Point kIconShift{5, -2};
 constexpr double kCloseOverhang = 8;
+constexpr double kMarginsY = 40;
 
 constexpr double kMotionSeconds = 0.2;
 constexpr TweenValues kArriving{.scale = 0.9, .alpha = 0.4};
@@ -43,6 +44,9 @@ void EndOfDayReportsScreen::createTable() {
         const PlaceData& place = *model.getSimulationData(day, index).location;
         columns.push_back({model.xmlCopy().entryById("PLACE.ITEM", place.order).title, index});
     }
+    // A single column leaves wide margins, which are decorated.
+    if (nLocations == 1)
+        _panel->addChild(centredAcross(_art.image("reports_margins"), frameWidth(*_panel), kMarginsY));
     const auto rows = profitAndLossRows([&](int index) { return model.accountsOf(day, index); });
     ReportTable(*_panel, _art, HAlign::Center).create(rows, columns);
 }

@@ -13,13 +13,13 @@ namespace {
 
 using SeasonGraph::kArea;
 
-/// The area's left edge is in line with the key, which leaves room for a label on either side.
-constexpr Point kGraphCentre{104, 110};
+/// Leaves room inside the panel for a label on either side.
+constexpr Point kGraphCentre{103, 110};
 constexpr Color kCream = 0xF6F1D1;
 constexpr double kLineWidth = 4;
 
 // In the graph's area.
-constexpr Point kPaperAt{-12, -10};
+constexpr Point kPaperAt{-11, -10};
 constexpr Point kZeroLabelAt{-8, 78};
 constexpr Point kDaysLabelAt{172, 78};
 constexpr LabelStyle kZeroLabel{24, 18, fonts::kText10, G::TEXT_COLOR_BROWN, HAlign::Left};
