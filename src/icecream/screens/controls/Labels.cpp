@@ -1,9 +1,23 @@
 #include "icecream/screens/controls/Labels.h"
 
 #include "icecream/model/Model.h"
+#include "zq/maths/Math2.h"
 #include "zq/text/ZqStringUtils.h"
 
+#include <cmath>
+
 namespace brenlow {
+
+namespace {
+
+/// Figures are cut, not rounded, so a sum of 13.65 that comes out as 13.649999999 would lose a cent.
+double withoutNoise(double figure) {
+    constexpr double kMillionths = 1e6;
+    const double rounded = std::round(figure * kMillionths) / kMillionths;
+    return rounded == 0 ? 0 : rounded;
+}
+
+} // namespace
 
 std::shared_ptr<TextField> makeLabel(std::string_view text, const LabelStyle& style, Point at) {
     auto label = std::make_shared<TextField>(
@@ -18,7 +32,11 @@ std::string copyText(std::string_view path) {
 }
 
 std::string moneyText(double amount) {
-    return ZqStringUtils::roundNumber(amount, 2);
+    return ZqStringUtils::roundNumber(withoutNoise(amount), 2);
+}
+
+std::string percentText(double ratio) {
+    return concat(Math2::toInt(withoutNoise(ratio * 100)));
 }
 
 } // namespace brenlow

@@ -41,5 +41,7 @@ std::string copyText(std::string_view path);
 
 /// Two decimals, the rest cut off, and no currency sign.
 std::string moneyText(double amount);
+/// A whole percentage, the rest cut off, and no sign. What is not finite reads as 0.
+std::string percentText(double ratio);
 
 } // namespace brenlow

@@ -1,7 +1,6 @@
 #include "icecream/screens/reports/ReportTable.h"
 
 #include "platform/core/Text.h"
-#include "zq/maths/Math2.h"
 
 #include <cmath>
 
@@ -50,18 +49,11 @@ std::string toUpperCase(std::string text) {
     return text;
 }
 
-/// Figures are cut, not rounded, so a sum of 13.65 that comes out as 13.649999999 would lose a cent.
-double withoutNoise(double figure) {
-    constexpr double kMillionths = 1e6;
-    const double rounded = std::round(figure * kMillionths) / kMillionths;
-    return rounded == 0 ? 0 : rounded;
-}
-
 std::string valueText(const ReportRow& row, int source) {
     if (source == ReportColumn::kNothing)
         return "-";
     const double figure = row.figure(source);
-    return row.isPercentage ? concat(Math2::toInt(withoutNoise(figure * 100))) : moneyText(withoutNoise(figure));
+    return row.isPercentage ? percentText(figure) : moneyText(figure);
 }
 
 } // namespace
