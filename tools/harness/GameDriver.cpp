@@ -69,8 +69,7 @@ void GameDriver::finishDay(bool fastForward) {
 }
 
 void GameDriver::closeAccounts() {
-    // The panel has one button.
-    tapAt(all<Button>(find<Sprite>("EndOfDayReportsScreen")).at(0)->stageBounds().center());
+    tap("EndOfDayReportsScreen/close");
     if (!advanceUntil([] { return has("NewsScreen") || has("CompleteScreen"); }))
         throw std::runtime_error("The day's accounts did not close.");
     settle();

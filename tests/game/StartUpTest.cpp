@@ -1,0 +1,95 @@
+#include "harness/GameDriver.h"
+#include "platform/audio/Mixer.h"
+#include "zq/audio/ZqSoundController.h"
+#include "zq/common/ZqGlobals.h"
+#include "zq/loading/ZqAssetManager.h"
+
+#include <gmock/gmock.h>
+
+namespace brenlow {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+TEST(StartUp, FitsTheStageAndPicksTheAssetsForTheScreen) {
+    const struct {
+        ScreenSize screen;
+        double stageWidth, top, across, down, assetScale;
+    } kCases[] = {
+        {{480, 320}, 480, 0, 1, 1, 1},         {{960, 640}, 480, 0, 2, 2, 1.4},
+        {{1136, 640}, 568, 0, 2, 2, 2},        {{1024, 768}, 480, 42.667, 2.133, 2.133, 1.4},
+        {{800, 480}, 560, 0, 1.429, 1.5, 1.4}, {{1024, 600}, 542, 0, 1.889, 1.875, 1.4},
+        {{1280, 800}, 520, 0, 2.462, 2.5, 2},  {{1920, 1080}, 630, 0, 3.048, 3.375, 2},
+    };
+    for (const auto& fit : kCases) {
+        GameDriver game({.screen = fit.screen});
+        game.advance(0.1);
+        const Matrix toScreen = mainStage().windowTransform(mainStage().screenSize());
+        EXPECT_THAT((std::array{ZqGlobals::stageWidth, ZqGlobals::stageHeight, toScreen.ty, toScreen.a,
+                                toScreen.d, G::assetManager->scaleFactor}),
+                    Pointwise(DoubleNear(0.001),
+                              {fit.stageWidth, 320.0, fit.top, fit.across, fit.down, fit.assetScale}));
+    }
+}
+
+TEST(StartUp, ReadsTheCommandLine) {
+    const Options options =
+        Options::parse(std::vector<std::string>{"--size", "800x480", "--deployment", "a.json"});
+    EXPECT_EQ(options.size.height, 480);
+    EXPECT_EQ(options.deploymentFile, "a.json");
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"--loud"},
+                                               {"--size"},
+                                               {"--size", "800"},
+                                               {"--size", "800x"},
+                                               {"--size", "0x0"},
+                                               {"--size", "800x480px"}})
+        EXPECT_THROW(Options::parse(words), std::invalid_argument) << words.back();
+}
+
+TEST(StartUp, TheBackgroundIsSilentAndComingBackLeavesTheSoundSettingAlone) {
+    GameDriver game;
+    game.reachTitle();
+    Mixer::inst().setVolume(0);
+    runtime().signalDeactivate.dispatch();
+    EXPECT_TRUE(ZqSoundController::inst().isMute());
+    runtime().signalActivate.dispatch();
+    EXPECT_FALSE(ZqSoundController::inst().isMute());
+    EXPECT_EQ(Mixer::inst().volume(), 0);
+}
+
+/// The smallest assets, as links, less whatever has `missing` in its path.
+void installWithout(const std::string& missing, const fs::path& folder) {
+    const fs::path assets = buildFolder() / "assets";
+    for (const auto& entry : fs::recursive_directory_iterator(assets)) {
+        const fs::path name = entry.path().lexically_relative(assets);
+        if (!entry.is_regular_file() || name.string().find(missing) != std::string::npos)
+            continue;
+        fs::create_directories((folder / "assets" / name).parent_path());
+        fs::create_symlink(entry.path(), folder / "assets" / name);
+    }
+}
+
+TEST(StartUp, NamesAnAtlasOrFontThatItCannotDoWithout) {
+    for (const std::string file : {"ingame_ui.png", "ingame_ui.xml", "proximaNovaConB_N_20.fnt"}) {
+        const TemporaryFolder installation;
+        installWithout(file, installation.path());
+        GameDriver game({.runtime = {.applicationFolder = installation.path()}});
+        EXPECT_THAT([&] { game.reachTitle(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(fs::path(file).stem())));
+    }
+}
+
+TEST(StartUp, WithoutAnySoundADayIsPlayedInSilence) {
+    const TemporaryFolder installation;
+    installWithout("audio", installation.path());
+    GameDriver game({.runtime = {.applicationFolder = installation.path()}});
+    game.reachMenus();
+    game.startDay();
+    game.finishDay();
+    EXPECT_THAT(game.errors, AllOf(Not(IsEmpty()), Each(HasSubstr("audio"))));
+}
+
+} // namespace
+} // namespace brenlow

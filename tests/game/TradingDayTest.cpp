@@ -1,0 +1,164 @@
+#include "harness/GameDriver.h"
+#include "icecream/screens/day/MarketingMixer.h"
+#include "icecream/simulation/Customer.h"
+#include "icecream/street/CustomerView.h"
+#include "icecream/street/effects/EmotionIcon.h"
+#include "icecream/street/stall/Vendor.h"
+#include "platform/audio/Mixer.h"
+#include "zq/loading/ZqAssetManager.h"
+
+#include <gmock/gmock.h>
+
+namespace brenlow {
+namespace {
+
+using namespace testing;
+
+class Day : public Test, public GameDriver {
+protected:
+    Day() { reachMenus(); }
+    ~Day() override { EXPECT_THAT(errors, IsEmpty()); }
+
+    static SimulationData& record(int index) {
+        return model().getSimulationData(model().currentDay(), index);
+    }
+    static MarketingMixer& mixer() { return *all<MarketingMixer>().at(0); }
+
+    /// Drags a slider's thumb to the option with that text.
+    void choose(const std::string& slider, const std::string& option) {
+        const auto& options = find<MixerController>(slider).options();
+        const auto index = std::ranges::find(options, option) - options.begin();
+        const Point thumb = centreOf(slider + "/thumb");
+        drag(thumb, {thumb.x, find(concat(slider, "/option_text_", index)).stageBounds().y + 5});
+        advance(500);
+    }
+    static std::vector<Point> walkers() {
+        std::vector<Point> places;
+        for (const CustomerView* view : all<CustomerView>())
+            places.push_back(view->position());
+        return places;
+    }
+};
+
+TEST_F(Day, ThreePlacesWithPauseMixerAndFastForwardEndInTheRightAccounts) {
+    planDay({G::LOCATION_PARIS, G::LOCATION_MADRID, G::LOCATION_TOKYO});
+    const double price = model().globalConePrice();
+    const double posters = model().vars().promotionDict.at(G::ADVERTISING_POSTERS).cost;
+    startDay();
+    double cash = model().balance();
+
+    tap("pause");
+    const std::vector<Point> frozen = walkers();
+    advance(3000);
+    EXPECT_EQ(walkers(), frozen);
+    tap("pause");
+
+    open("tab_1");
+    EXPECT_TRUE(model().isPaused());
+    choose("price", "- 0.50");
+    choose("product", "Quality 5");
+    choose("promotion", "Posters");
+    EXPECT_EQ(std::stod(text("spend")), posters);
+    open("Ok");
+    EXPECT_EQ(model().balance(), cash -= posters);
+
+    open("tab_2");
+    choose("price", "+ 1.00");
+    choose("product", "Quality 1");
+    choose("promotion", "Local TV");
+    open("Cancel");
+    EXPECT_FALSE(model().isPaused());
+    EXPECT_EQ(mixer().y(), 320);
+    EXPECT_EQ(record(1).recipeQuality(), 4);
+    EXPECT_EQ(record(2).recipeQuality(), record(0).recipeQuality());
+
+    tap("forward");
+    ASSERT_TRUE(advanceUntil([] { return model().timeScale() == 1; }, 60'000));
+    EXPECT_EQ(std::stoi(text("tab_1/sold")), record(1).conesSold);
+    tap("tab_0");
+    EXPECT_TRUE(mixer().isHidden());
+    finishDay(false);
+
+    for (const auto& [index, conePrice, marketing] :
+         {std::tuple{0, price, 0.0}, {1, price - 0.5, posters}, {2, price, 0.0}}) {
+        EXPECT_GT(record(index).conesSold, 0);
+        EXPECT_DOUBLE_EQ(record(index).revenue, record(index).conesSold * conePrice);
+        EXPECT_EQ(record(index).marketingCost, marketing);
+        EXPECT_EQ(record(index).promotionMultiplier > 1, marketing > 0);
+        cash += record(index).revenue;
+    }
+    EXPECT_DOUBLE_EQ(model().balance(), cash);
+
+    // Only the menu tune is left.
+    advance(3000);
+    EXPECT_EQ(GameClocks::animationClock().size() + runtime().realTime().size() + runtime().timers().size(),
+              0);
+    EXPECT_THAT(Mixer::inst().playing(), SizeIs(1));
+}
+
+TEST_F(Day, ThePriceStopsAtZeroAndCancelRestoresOneThatNoOptionNames) {
+    model().setConePriceAll(0.8);
+    startDay();
+    open("tab_0");
+    choose("price", "- 1.00");
+    open("Ok");
+    EXPECT_EQ(record(0).conePrice, 0);
+
+    record(0).conePrice = 0.43;
+    open("tab_0");
+    choose("price", "+ 0.20");
+    open("Cancel");
+    EXPECT_EQ(record(0).conePrice, 0.43);
+}
+
+TEST_F(Day, OkChargesOnlyWhatItShowsAndCanPay) {
+    startDay();
+    model().spendBalance(model().balance() - 1);
+    open("tab_0");
+    choose("promotion", "National TV");
+    EXPECT_FALSE(find<Button>("Ok").isEnabled());
+
+    // Closed by its tab, and dead while it slides down.
+    tap("tab_0");
+    const Point thumb = centreOf("price/thumb");
+    drag(thumb, thumb - Point{0, 60});
+    open("tab_0");
+    EXPECT_EQ(mixer().y(), 320 - MarketingMixer::kMixerIn);
+    open("Ok");
+    EXPECT_EQ(model().balance(), 1);
+    EXPECT_EQ(record(0).promotionMultiplier, 1);
+    EXPECT_EQ(record(0).conePrice, model().globalConePrice());
+}
+
+TEST_F(Day, TheStreetIsStackedByDepthAndOnlyTheLastPlaceStaysLoaded) {
+    for (const char* place : {G::LOCATION_LONDON, G::LOCATION_LONDON, G::LOCATION_RIO}) {
+        planDay({place});
+        startDay();
+        advance(15'000);
+        const Sprite& street = find<Sprite>("layer_mid");
+        const Vendor& stall = *all<Vendor>().at(0);
+        ASSERT_THAT(all<CustomerView>(), Not(IsEmpty()));
+        for (const CustomerView* view : all<CustomerView>())
+            EXPECT_EQ(street.childIndex(*view) > street.childIndex(stall), view->y() > stall.y());
+        finishDay();
+        closeAccounts();
+    }
+    EXPECT_THROW(G::assetManager->getTextureAtlas(G::LOCATION_LONDON), std::runtime_error);
+}
+
+TEST_F(Day, ANewBubbleStartsFromTheRestingPlaceAndStaysItsFullTime) {
+    EmotionIcon& bubble = *mainStage().add<EmotionIcon>();
+    bubble.setY(-100);
+    for (const double pause : {100.0, 2000.0, 2900.0}) {
+        bubble.show(EmotionIcon::SAD);
+        advance(pause);
+    }
+    EXPECT_EQ(bubble.y(), -100);
+    EXPECT_EQ(bubble.alpha(), 1);
+    advance(500);
+    EXPECT_EQ(bubble.alpha(), 0);
+    EXPECT_THROW(bubble.show("bored"), std::invalid_argument);
+}
+
+} // namespace
+} // namespace brenlow
