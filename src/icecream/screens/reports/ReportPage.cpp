@@ -29,11 +29,7 @@ void ReportPage::createButtons() {
 std::shared_ptr<Button> ReportPage::createArrow(std::string_view name, double x, Signal<ZqIScreen&>& signal) {
     auto arrow = _panel->addChild(centredAt(_art.button(skins::kSmallArrow), {x, kArrowInset.y}));
     arrow->setName(name);
-    arrow->onTriggered(*this, [this, &signal, &button = *arrow] {
-        // A finger that was already down when the exit began may still lift.
-        if (button.isTouchable())
-            signal.dispatch(*this);
-    });
+    arrow->onTriggered(*this, [this, &signal] { signal.dispatch(*this); });
     return arrow;
 }
 

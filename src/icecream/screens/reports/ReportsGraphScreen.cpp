@@ -19,7 +19,7 @@ constexpr Color kCream = 0xF6F1D1;
 constexpr double kLineWidth = 4;
 
 // In the graph's area.
-constexpr Point kPaperAt{-11, -10};
+constexpr Point kPaperAt{-3, -3};
 constexpr Point kZeroLabelAt{-8, 78};
 constexpr Point kDaysLabelAt{172, 78};
 constexpr LabelStyle kZeroLabel{24, 18, fonts::kText10, G::TEXT_COLOR_BROWN, HAlign::Left};
