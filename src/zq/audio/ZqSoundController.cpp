@@ -60,6 +60,8 @@ auto ZqSoundController::playRandomSound(const std::vector<ZqSoundSource>& source
 auto ZqSoundController::playMusic(const ZqSoundSource& source, ZqSoundParams options, bool stopCurrent)
     -> SoundPointer {
     options.group = SG_MUSIC;
+    // A tune that is taken up near its end would otherwise stutter on its last notes.
+    options.loopsFromBeginning = true;
     if (options.loops == 0)
         options.loops = ZqSoundParams::kForever;
     if (stopCurrent)

@@ -25,7 +25,7 @@ public:
     SoundPointer playSound(const ZqSoundSource& source, const ZqSoundParams& options = {});
     SoundPointer playRandomSound(const std::vector<ZqSoundSource>& sources,
                                  const ZqSoundParams& options = {});
-    /// Loops for ever unless told how often. The current music fades out while this fades in.
+    /// Loops whole, and for ever unless told how often. The current music fades out while this fades in.
     SoundPointer playMusic(const ZqSoundSource& source, ZqSoundParams options = {}, bool stopCurrent = true);
 
     // The same with the options spelt out. The point has no effect, and the empty name is a group of its own.

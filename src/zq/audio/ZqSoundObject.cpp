@@ -183,11 +183,12 @@ void ZqSoundObject::startChannel(double position) {
     const int loopsLeft = _options.loops == ZqSoundParams::kForever
                               ? PlayOptions::kForever
                               : std::max(_options.loops - _loopsPlayed, 0);
+    const double loopStart = _options.loopsFromBeginning ? 0 : _options.startTime;
     _channel = Mixer::inst().play(_soundSource, {.startTime = position,
                                                  .volume = audibleVolume(),
                                                  .pan = _options.pan,
                                                  .loops = loopsLeft,
-                                                 .loopStartTime = _options.startTime});
+                                                 .loopStartTime = loopStart});
     if (!_channel) {
         abandon();
         return;

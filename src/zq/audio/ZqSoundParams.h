@@ -25,6 +25,8 @@ struct ZqSoundParams {
     double delay = 0;
     /// The millisecond at which every play starts, each loop included.
     double startTime = 0;
+    /// Exempts the loops from `startTime`.
+    bool loopsFromBeginning = false;
     /// From -1, left, to 1, right.
     double pan = 0;
     /// Called when the last play has ended.

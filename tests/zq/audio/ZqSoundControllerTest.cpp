@@ -69,6 +69,12 @@ TEST_F(SoundController, ASoundLoopsFromItsStartTimeThenCompletesAndIsDestroyed) 
     EXPECT_THAT(controller().soundGroup().sounds(), ElementsAre());
 }
 
+TEST_F(SoundController, ATuneTakenUpNearItsEndLoopsFromItsBeginning) {
+    const auto tune = controller().playMusic(_sound, {.startTime = 900});
+    advance((_sound->length() - 900) + 300);
+    EXPECT_NEAR(tune->position(), 300, 1);
+}
+
 TEST_F(SoundController, AStartPastTheEndPlaysFromTheBeginning) {
     const auto tune = controller().playMusic(_sound, {.startTime = 5000});
     advance(3 * _sound->length() + 100);
