@@ -72,6 +72,17 @@ TEST_F(MenuFrame, OnlyTheNewestPopupIsAnsweredAndOnlyOnceItHasFaded) {
     EXPECT_EQ(answers, "1+999-");
 }
 
+TEST_F(MenuFrame, AFingerThatWasDownBeforeAPopupPressesNothingBeneathIt) {
+    constexpr int kSecondFinger = 7;
+    open(G::LBL_OPTIONS);
+    const double cash = model().balance();
+    const Point start = centreOf(G::LBL_START);
+    mainStage().beginTouch(kSecondFinger, start);
+    tap("delete");
+    mainStage().endTouch(kSecondFinger, start);
+    EXPECT_EQ(model().balance(), cash) << "the day was paid for while its game could still be deleted";
+}
+
 TEST_F(MenuFrame, AnOpeningShutterCallsOffTheClosingAndWaitsOutAPause) {
     TopBarScreen& bar = addTopBar();
     bar.animateIn(true);

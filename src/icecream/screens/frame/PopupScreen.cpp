@@ -3,6 +3,7 @@
 #include "icecream/model/Model.h"
 #include "icecream/screens/controls/MessageBoard.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 #include "zq/common/ZqGlobals.h"
 #include "zq/display/screenmanager/ZqScreenManager.h"
@@ -53,6 +54,8 @@ std::shared_ptr<PopupScreen> PopupScreen::show(int id) {
 }
 
 void PopupScreen::transitionIn() {
+    // The dimmer stops only new touches; a finger that is down already could still start the day beneath it.
+    mainStage().cancelTouches();
     fade(*_modalBlock, kDimmedAlpha, kFadeInSeconds);
     fade(*_panel, 1, kFadeInSeconds, [this] { transitionInComplete(); });
 }
