@@ -71,8 +71,9 @@ Product readProduct(const SavedValue& save) {
 }
 
 std::vector<Journal::Day> readDays(const SavedValue& save, GameVars& vars) {
-    // A finished game stands on the day after its closing day.
-    std::vector<Journal::Day> days(save["currentDay"].integer(0, vars.totalDays + 1));
+    // A finished game stands on the day after its closing day; any other has a day left to play.
+    const int latestDay = save["isComplete"].flag() ? vars.totalDays + 1 : vars.totalDays - 1;
+    std::vector<Journal::Day> days(save["currentDay"].integer(0, latestDay));
     const auto rows = save["balanceData"].list(days.size());
     const auto recordLists = save["simulationData"].list(days.size());
     for (std::size_t number = 0; number < days.size(); ++number) {
