@@ -97,6 +97,8 @@ void IceCreamGame::loadDone() {
 void IceCreamGame::init() {
     G::assetManager->registerAllFonts();
     requireEssentialAssets();
+    for (const char* atlas : {G::ATLAS_SELLER, G::ATLAS_CUSTOMERS})
+        G::assetManager->releaseRawBitmap(atlas);
 
     ZqScreenManager::enableLogging = false;
     screens().init(*this);

@@ -78,6 +78,7 @@ std::shared_ptr<Sprite> SimulationView::addLayer(std::string_view name) {
 void SimulationView::buildScene() {
     G::assetLoader->signalComplete.remove(*this);
     _background = makeBackground(_locationName, *G::assetManager->requireTextureAtlas(_locationName));
+    G::assetManager->releaseRawBitmap(_locationName);
     _layerBackground->addChild(_background->background());
     if (_background->foreground())
         _layerForground->addChild(_background->foreground());

@@ -66,9 +66,9 @@ void DrawList::addQuad(const RenderState& state, const Rect& rect, const Texture
         return;
 
     const TexturePage* page = texture.page().get();
-    const Rect uv = page ? Matrix{.a = 1.0 / page->bitmap().width, .d = 1.0 / page->bitmap().height}.apply(
-                               texture.region())
-                         : Rect{};
+    const Rect uv =
+        page ? Matrix{.a = 1.0 / page->area().width, .d = 1.0 / page->area().height}.apply(texture.region())
+             : Rect{};
     auto& vertices = batchFor(page, smoothing, state.clip, bounds).vertices;
     for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
         const Point at =

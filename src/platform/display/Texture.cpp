@@ -1,10 +1,18 @@
 #include "platform/display/Texture.h"
 
+#include <stdexcept>
+
 namespace brenlow {
+
+TexturePage::TexturePage(std::shared_ptr<const Bitmap> bitmap)
+    : _bitmap(std::move(bitmap)),
+      _area{0, 0, static_cast<double>(_bitmap->width), static_cast<double>(_bitmap->height)} {}
 
 DeviceTexture& TexturePage::deviceTexture() const {
     if (!_deviceTexture)
         _deviceTexture = graphicsDevice().upload(*_bitmap);
+    if (!_keepsBitmap)
+        _bitmap.reset();
     return *_deviceTexture;
 }
 
@@ -14,6 +22,8 @@ const std::shared_ptr<const TexturePage>& TexturePage::filtered(const Rect& regi
         if (entry.region == region && entry.filter == filter)
             return entry.page;
 
+    if (!_keepsBitmap)
+        throw std::logic_error("A page that is kept only on the device cannot be filtered.");
     const auto copy =
         std::make_shared<Bitmap>(static_cast<int>(region.width), static_cast<int>(region.height));
     for (int y = 0; y < copy->height; ++y)
@@ -27,9 +37,9 @@ const std::shared_ptr<const TexturePage>& TexturePage::filtered(const Rect& regi
 Texture Texture::fromBitmap(const std::shared_ptr<const Bitmap>& bitmap, double scale) {
     if (!bitmap)
         return {};
-    const Rect region{0, 0, static_cast<double>(bitmap->width), static_cast<double>(bitmap->height)};
-    const Point size{region.width / scale, region.height / scale};
-    return {std::make_shared<TexturePage>(bitmap), region, {0, 0, size.x, size.y}, size};
+    const auto page = std::make_shared<TexturePage>(bitmap);
+    const Point size{page->area().width / scale, page->area().height / scale};
+    return {page, page->area(), {0, 0, size.x, size.y}, size};
 }
 
 Texture Texture::filtered(const ColorMatrix& filter) const {

@@ -9,10 +9,13 @@ namespace brenlow {
 /// A bitmap and its copy on the GPU, made when it is first drawn.
 class TexturePage {
 public:
-    explicit TexturePage(std::shared_ptr<const Bitmap> bitmap) : _bitmap(std::move(bitmap)) {}
+    explicit TexturePage(std::shared_ptr<const Bitmap> bitmap);
 
-    const Bitmap& bitmap() const { return *_bitmap; }
+    /// In pixels.
+    const Rect& area() const { return _area; }
     DeviceTexture& deviceTexture() const;
+    /// Lets go of the bitmap as soon as the GPU has its copy. Such a page cannot be filtered.
+    void keepOnlyOnDevice() const { _keepsBitmap = false; }
     /// A page that holds only `region`, recoloured. It is kept for as long as this page.
     const std::shared_ptr<const TexturePage>& filtered(const Rect& region, const ColorMatrix& filter) const;
 
@@ -23,7 +26,9 @@ private:
         std::shared_ptr<const TexturePage> page;
     };
 
-    std::shared_ptr<const Bitmap> _bitmap;
+    mutable std::shared_ptr<const Bitmap> _bitmap;
+    Rect _area;
+    mutable bool _keepsBitmap = true;
     mutable std::unique_ptr<DeviceTexture> _deviceTexture;
     mutable std::vector<Filtered> _filtered;
 };

@@ -7,7 +7,7 @@
 namespace brenlow {
 
 TextureAtlas::TextureAtlas(const Texture& texture, pugi::xml_node description)
-    : _imagePath(description.attribute("imagePath").value()) {
+    : _texture(texture), _imagePath(description.attribute("imagePath").value()) {
     const double scale = texture.region().width / texture.width();
     for (const pugi::xml_node entry : description.children("SubTexture")) {
         const auto number = [entry](const char* name, double fallback = 0) {

@@ -17,6 +17,8 @@ public:
     /// `description` is a "TextureAtlas" element. Regions that lie outside the picture are left out.
     TextureAtlas(const Texture& texture, pugi::xml_node description);
 
+    /// The whole page.
+    const Texture& texture() const { return _texture; }
     bool has(std::string_view name) const { return _textures.contains(name); }
     /// A name that the atlas lacks is reported, and gives the null texture.
     Texture getTexture(std::string_view name) const;
@@ -25,6 +27,7 @@ public:
     std::vector<std::string> getNames(std::string_view prefix = {}) const;
 
 private:
+    Texture _texture;
     std::string _imagePath;
     std::map<std::string, Texture, std::less<>> _textures;
 };

@@ -167,6 +167,11 @@ void ZqAssetManager::disposeTextureAtlas(const std::string& name, bool keepRaw) 
         log("disposeTextureAtlas(). rawBitmaps: ", name);
 }
 
+void ZqAssetManager::releaseRawBitmap(const std::string& name) {
+    requireTextureAtlas(name)->texture().page()->keepOnlyOnDevice();
+    rawBitmaps.erase(name);
+}
+
 void ZqAssetManager::purge() {
     mRawAssets.clear();
     mTextures.clear();

@@ -83,6 +83,9 @@ public:
     /// With the raw picture kept, the next request builds it again; without, it must be loaded again.
     void disposeTexture(const std::string& name, bool keepRaw = true);
     void disposeTextureAtlas(const std::string& name, bool keepRaw = true);
+    /// For an atlas that will never be rebuilt or filtered: it stays, and its raw picture goes once it is
+    /// drawn.
+    void releaseRawBitmap(const std::string& name);
     /// Forgets the queue and everything but the descriptions of atlases and fonts.
     void purge();
     /// Frees every texture, atlas and raw picture, and keeps their names.

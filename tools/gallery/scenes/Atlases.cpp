@@ -8,7 +8,7 @@ namespace {
 
 /// The whole packed page, as large as the stage allows.
 void showPage(Sprite& canvas, const char* name) {
-    const auto page = canvas.add<Image>(G::assetManager->getTexture(name));
+    const auto page = canvas.add<Image>(G::assetManager->requireTextureAtlas(name)->texture());
     page->setScale(
         std::min(mainStage().stageWidth() / page->width(), mainStage().stageHeight() / page->height()));
 }

@@ -49,7 +49,7 @@ void EmotionIcon::setEmotion(std::string_view kind) {
         if (emotion == kind) {
             _emotion = emotion;
             return _picture->setTexture(
-                G::assetManager->getTextureAtlas(G::ATLAS_UI_INGAME)->getTexture(picture));
+                G::assetManager->getTextureAtlas(G::ATLAS_CUSTOMERS)->getTexture(picture));
         }
     }
     throw std::invalid_argument("Invalid emotion.");
