@@ -268,6 +268,9 @@ void IceCreamGame::showSimulation() {
     _simulation->signalReady.add(this, &IceCreamGame::onSimulationReady);
     _simulation->signal_onEnd.add(_topBar.get(), &TopBarScreen::lockControls);
     _simulation->signal_onExit.add(this, &IceCreamGame::onSimulationExit);
+    // The mixer pauses the day and with it the shutter, which would then hide the mixer for good.
+    _simulation->setTouchable(false);
+    _topBar->signalShuttersOut.add(*_simulation, [this] { _simulation->setTouchable(true); });
     screens().addScreen(_simulation, {.group = GROUP_SIM, .replaceGroups = {GROUP_MENUS}});
     // Only now: the day's own reset of the speed must not restart the tune.
     G::model->signal_onAdjustTimeScale.add(this, &IceCreamGame::onAdjustTimeScale);

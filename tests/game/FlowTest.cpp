@@ -99,6 +99,22 @@ TEST_F(Flow, StartWhileOnePanelHandsOverToAnotherStillBeginsTheDay) {
     EXPECT_FALSE(hasPanel());
 }
 
+TEST_F(Flow, NothingCanPauseTheDayBeforeItIsInSight) {
+    reachMenus();
+    tap(G::LBL_START);
+    waitFor("tab_0");
+    tap("tab_0");
+    EXPECT_FALSE(GameClocks::isPaused);
+
+    ASSERT_TRUE(advanceUntil([] { return find("pause").stageBounds().bottom() > 1; }));
+    tapAt({centreOf("pause").x, 0.5});
+    EXPECT_FALSE(GameClocks::isPaused);
+
+    settle();
+    tap("tab_0");
+    EXPECT_TRUE(GameClocks::isPaused);
+}
+
 TEST_F(Flow, ThereIsOneCashCounterAlsoAfterAPopup) {
     reachMenus();
     PopupScreen::show(Model::kNoStock)->transitionOut();

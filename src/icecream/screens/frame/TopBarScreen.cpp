@@ -132,8 +132,11 @@ void TopBarScreen::animateIn(bool animate) {
 
 void TopBarScreen::animateOut(bool animate) {
     AnimationClock* clock = &GameClocks::animationClock();
-    _controls->setTouchable(true);
-    slide(*_controls, 0, animate, {.duration = kControlsInSeconds, .ease = ease::cubicOut, .clock = clock});
+    // Not before they are all there: a pause would freeze them on the way, half out of sight.
+    slide(*_controls, 0, animate,
+          {.duration = kControlsInSeconds, .ease = ease::cubicOut, .clock = clock, .onComplete = [this] {
+               _controls->setTouchable(true);
+           }});
     slide(*_grill, -_grillHeight, animate,
           {.duration = kShutterSeconds,
            .delay = kOpeningDelay,
