@@ -48,6 +48,7 @@ TestRuntime::TestRuntime(const TestRuntimeOptions& options)
           .applicationFolder = options.applicationFolder.empty() ? buildFolder() : options.applicationFolder,
           .dataFolder = options.dataFolder.empty() ? _temporary.path() : options.dataFolder,
           .deployment = options.deployment,
+          .syncToDisk = options.syncToDisk,
       }) {
     console().signalError.add(*this, [this](const std::string& line) { errors.push_back(line); });
     _runtime.signalOpenAddress.add(

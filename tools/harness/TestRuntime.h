@@ -44,6 +44,7 @@ struct TestRuntimeOptions {
     std::filesystem::path dataFolder;
     /// Empty for the build folder.
     std::filesystem::path applicationFolder;
+    SyncToDisk syncToDisk = nullptr;
 };
 
 /// A run of the app on a manual clock and a seed, without a window.
