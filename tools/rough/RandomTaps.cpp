@@ -8,8 +8,6 @@
 #include "services/ServicesServer.h"
 #include "zq/display/screenmanager/ZqIScreen.h"
 
-#include <ranges>
-
 namespace brenlow {
 
 namespace {
@@ -161,7 +159,8 @@ void checkScreens() {
     const auto count = [&up](const char* name) { return std::ranges::count(up, name); };
     // The counter takes the title's place, which after a stall may be later than the nav bars come.
     const bool lacksCounter = count("NavScreen") > count("CashCounterScreen") + count("FrontPageScreen");
-    if (lacksCounter || std::ranges::max(kOnlyOnce | std::views::transform(count)) > 1)
+    if (lacksCounter ||
+        std::ranges::any_of(kOnlyOnce, [&count](const char* name) { return count(name) > 1; }))
         throw std::runtime_error("These screens do not belong together: " + joinTexts(up, ", "));
 }
 
