@@ -75,7 +75,7 @@ public:
         for (int y = 0; y < raster.height() - 2; ++y)
             for (int x = 0; x < raster.width() - 2; ++x)
                 raster.at(x + 1, y + 1).a = bitmap.buffer[y * bitmap.pitch + x];
-        return {std::move(raster), {_face->glyph->bitmap_left - 1, -_face->glyph->bitmap_top - 1}};
+        return {raster, {_face->glyph->bitmap_left - 1, -_face->glyph->bitmap_top - 1}};
     }
 
     /// The width of a run of letters in pixels, kerned but without ligatures or alternates.

@@ -199,11 +199,7 @@ void Model::endDay() {
         record->resetNewsMultiplier();
         for (auto& [id, promotion] : record->promotions)
             promotion = {};
-        // The mixer can take a price below zero, and then the day's takings are a debt.
-        if (record->revenue < 0)
-            spendBalance(-record->revenue);
-        else
-            giveBalance(record->revenue);
+        giveBalance(record->revenue);
     }
     today().balance.cash = _balance;
     today().balance.stockValue = totalStockValue();

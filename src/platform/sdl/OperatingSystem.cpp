@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,13 @@ fs::path dataFolder(const std::string& applicationId) {
     const auto variable = [](const char* name) { return fs::path(SDL_getenv(name) ? SDL_getenv(name) : ""); };
     const fs::path dataHome = variable("XDG_DATA_HOME");
     return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / applicationId;
+}
+
+void releaseLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 bool syncToDisk(const fs::path& file) {

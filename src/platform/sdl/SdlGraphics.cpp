@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
+#include "platform/sdl/OperatingSystem.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -98,6 +99,10 @@ private:
     SDL_Texture* _texture;
     bool _isSmoothed = true;
 };
+
+SdlGraphics::SdlGraphics() {
+    os::releaseLargeBlocksWhenFreed();
+}
 
 void SdlGraphics::openWindow(const WindowOptions& options) {
     auto context = std::make_shared<Context>(options.isOffscreen);

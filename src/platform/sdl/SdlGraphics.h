@@ -25,6 +25,8 @@ struct WindowOptions {
 /// none.
 class SdlGraphics : public GraphicsDevice {
 public:
+    SdlGraphics();
+
     /// Throws one clear line when there is no display.
     void openWindow(const WindowOptions& options);
     /// Null before `openWindow`.

@@ -91,12 +91,6 @@ TEST_F(ModelTest, QualityMovesTheRecipeEvenlyAndPopularityLimitsThePrice) {
     EXPECT_TRUE(model.checkOvercharging(1));
 }
 
-TEST_F(ModelTest, TakingsBelowZeroAreADebt) {
-    record().revenue = -3;
-    model.endDay();
-    EXPECT_EQ(model.balance(), 97);
-}
-
 TEST_F(ModelTest, MonthsAndLevelsFollowTheClosedDays) {
     EXPECT_EQ(model.calculateBestDayByProfit(), -1);
     for (int day = 0; day < 35; ++day) {

@@ -4,6 +4,10 @@
 #include "platform/display/TextureAtlas.h"
 #include "support/StageTest.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace brenlow {
 namespace {
 
@@ -12,7 +16,12 @@ constexpr Color kBlue = 0x0000FF;
 
 class Drawing : public StageTest {
 protected:
-    Drawing() { graphics->openWindow({.width = 400, .height = 300, .isOffscreen = true}); }
+    Drawing() {
+#ifdef __SANITIZE_ADDRESS__
+        // The GL driver never frees what it allocates as it loads.
+        const __lsan::ScopedDisabler ignoreTheDriver;
+#endif
+graphics->openWindow({.width = 400, .height = 300, .isOffscreen = true}); }
 
     /// The window shows the stage twice as large, below a band of 50.
     Rgba colourAt(int x, int y) {
