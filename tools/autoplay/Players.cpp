@@ -2,7 +2,7 @@
 
 #include "autoplay/Shopping.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace brenlow {
 
@@ -34,8 +34,9 @@ void Spendthrift::plan(Model& model) {
 }
 
 bool Spendthrift::economise(Model& model) {
-    const auto promotions = model.vars().promotions();
-    for (const PromotionData* promotion : promotions | std::views::reverse) {
+    auto promotions = model.vars().promotions();
+    std::ranges::reverse(promotions);
+    for (const PromotionData* promotion : promotions) {
         if (promotion->purchased) {
             model.buyPromotionAll(promotion->name, false);
             return true;

@@ -52,7 +52,8 @@ void RigMotion::follow(const std::string& bone, const std::string& leader, int d
 }
 
 void RigMotion::startAt(int frame) {
-    std::ranges::rotate(_poses, _poses.begin() + static_cast<std::ptrdiff_t>(wrapped(1 - frame)));
+    std::rotate(_poses.begin(), _poses.begin() + static_cast<std::ptrdiff_t>(wrapped(1 - frame)),
+                _poses.end());
 }
 
 std::size_t RigMotion::wrapped(int index) const {

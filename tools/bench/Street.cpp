@@ -34,7 +34,7 @@ void BusiestStreet(benchmark::State& state) {
     for (SimulationData& shown = *game.model().primarySimulation(); walkersInView() < kWalkersInView;
          game.advance(1000))
         shown.newsMultiplier += 0.15;
-    game.draw();
+    game.draw().finish();
 
     const SystemClock real;
     DrawList list;
@@ -45,8 +45,7 @@ void BusiestStreet(benchmark::State& state) {
         const double updated = real.now();
         mainStage().drawInto(list, mainStage().screenSize());
         const double listed = real.now();
-        // Reading the pixels back waits until they are really drawn.
-        benchmark::DoNotOptimize(game.draw().readPixels());
+        game.draw().finish();
         samples["frame"].push_back(updated - start + real.now() - listed);
         samples["logic"].push_back(listed - start);
         samples["calls"].push_back(static_cast<double>(list.batches().size()));

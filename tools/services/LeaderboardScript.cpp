@@ -26,7 +26,7 @@ Json argument(const Json& args, const char* key) {
 
 std::string textArgument(const Json& args, const char* key, std::size_t maxBytes) {
     const Json value = argument(args, key);
-    const std::string text = value.is_string() ? value.get<std::string>() : "";
+    std::string text = value.is_string() ? value.get<std::string>() : "";
     require(!text.empty() && text.size() <= maxBytes, key, concat("a text of 1 to ", maxBytes, " bytes"));
     return text;
 }

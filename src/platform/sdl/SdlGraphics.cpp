@@ -177,6 +177,12 @@ void SdlGraphics::present() {
     SDL_RenderPresent(_context->renderer);
 }
 
+void SdlGraphics::finish() const {
+    constexpr SDL_Rect kCorner{0, 0, 1, 1};
+    Rgba pixel;
+    SDL_RenderReadPixels(_context->renderer, &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, kBytesPerPixel);
+}
+
 Bitmap SdlGraphics::readPixels() const {
     const Point size = windowSize();
     Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -37,6 +37,8 @@ public:
 
     void draw(const Stage& stage);
     void present();
+    /// Waits until what `draw` asked for has really been drawn.
+    void finish() const;
     /// What `draw` has just drawn.
     Bitmap readPixels() const;
     /// The last frame's draw calls.

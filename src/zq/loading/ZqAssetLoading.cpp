@@ -165,8 +165,8 @@ void ZqAssetManager::uploadDescriptions() {
     const auto rootName = [](const XmlPointer& xml) {
         return std::string_view(xml->document_element().name());
     };
-    std::ranges::stable_partition(_run.xmls,
-                                  [&](const XmlPointer& xml) { return rootName(xml) == "TextureAtlas"; });
+    std::stable_partition(_run.xmls.begin(), _run.xmls.end(),
+                          [&](const XmlPointer& xml) { return rootName(xml) == "TextureAtlas"; });
 
     for (const XmlPointer& xml : _run.xmls) {
         const pugi::xml_node root = xml->document_element();

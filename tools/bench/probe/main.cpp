@@ -30,14 +30,14 @@ double emptyWindowMemory() {
     SdlGraphics graphics;
     graphics.openWindow(kWindow);
     graphics.draw(Stage({1, 1}));
-    graphics.readPixels();
+    graphics.finish();
     return peakMegabytes();
 }
 
 /// The title, every panel, and a day at each place in turn, all drawn.
 double gameMemory() {
     GameDriver game({.screen = kScreen});
-    const auto show = [&game] { game.draw().readPixels(); };
+    const auto show = [&game] { game.draw().finish(); };
     game.reachTitle();
     show();
     game.reachMenus();

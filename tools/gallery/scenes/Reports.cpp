@@ -86,7 +86,7 @@ void addPages() {
 }
 
 /// A ruinous day: the longest headings and the widest figures.
-Scene accountsOfLoss(std::vector<const char*> otherPlaces) {
+Scene accountsOfLoss(const std::vector<const char*>& otherPlaces) {
     return [otherPlaces](GameDriver& game) {
         game.reachMenus();
         Model& model = game.model();

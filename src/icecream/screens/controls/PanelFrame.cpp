@@ -80,7 +80,7 @@ private:
 std::shared_ptr<Sprite> getPanelSprite(const ArtKit& art, const FrameShape& shape) {
     FrameBuilder builder(art);
     const auto frame = builder.build(shape);
-    const auto panel = shape.isBare ? frame : std::make_shared<Sprite>();
+    auto panel = shape.isBare ? frame : std::make_shared<Sprite>();
     if (!shape.isBare)
         panel->addChild(frame)->setTouchable(false);
     panel->setPivot(builder.centre().x, builder.centre().y);

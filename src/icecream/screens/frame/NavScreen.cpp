@@ -94,7 +94,7 @@ void NavScreen::onDispose() {
 }
 
 NavScreen::Bar NavScreen::addBar(const ArtKit& art, double x) {
-    const Bar bar{add<Sprite>(), std::make_shared<Sprite>()};
+    Bar bar{add<Sprite>(), std::make_shared<Sprite>()};
     bar.sprite->setX(x);
     const auto shade = bar.sprite->addChild(art.image("black"));
     shade->setWidth(kBarWidth);

@@ -100,7 +100,7 @@ void ScoresScreen::buildBoard() {
 
 void ScoresScreen::buildButtons() {
     const auto addButton = [this](std::string_view name, const SkinNames& skins, Point centre, auto action) {
-        const auto button = _panel->addChild(centredAt(_art.button(skins), centre));
+        auto button = _panel->addChild(centredAt(_art.button(skins), centre));
         button->setName(name);
         button->onTriggered(*this, action);
         return button;

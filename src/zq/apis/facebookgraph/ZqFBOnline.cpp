@@ -200,7 +200,7 @@ void ZqFBOnline::handleLogging(const Json& reply) {
     std::string text = concat(ZqFBJSON::textForm(reply.at("method")), "\n{ \n");
     if (const Json data = ZqFBRedactor::withoutPrivateMembers(reply.at("data")); data.is_structured())
         for (const auto& [name, value] : data.items())
-            if (value != "")
+            if (!value.is_string() || !value.get_ref<const std::string&>().empty())
                 text += concat(name, ":", ZqFBJSON::textForm(value), " \n");
     raiseLog(text + " }", "recived");
 }
