@@ -52,6 +52,21 @@ Rgba Rgba::of(Color color, double alpha) {
             byte(static_cast<int>(std::clamp(alpha, 0.0, 1.0) * 510 + 1) / 2)};
 }
 
+Bitmap::Bitmap(int width, int height)
+    : Bitmap(width, height, std::make_shared<Rgba[]>(static_cast<std::size_t>(width) * height)) {}
+
+Bitmap::Bitmap(int width, int height, std::shared_ptr<Rgba[]> storage)
+    : width(width),
+      height(height),
+      pixels(storage.get(), static_cast<std::size_t>(width) * height),
+      _storage(std::move(storage)) {}
+
+Bitmap Bitmap::clone() const {
+    Bitmap copy(width, height);
+    std::ranges::copy(pixels, copy.pixels.begin());
+    return copy;
+}
+
 std::shared_ptr<const Bitmap> decodeImage(std::string_view bytes, int maxSide) {
     const auto size = bytes.starts_with('\xFF') ? jpegSize(bytes) : pngSize(bytes);
     if (!size || std::max(size->width, size->height) > static_cast<std::uint32_t>(maxSide))

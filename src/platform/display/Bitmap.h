@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace brenlow {
 
@@ -20,15 +20,22 @@ struct Rgba {
 
 /// Pixels in memory, row by row.
 struct Bitmap {
-    Bitmap(int width, int height)
-        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+    /// Clear pixels.
+    Bitmap(int width, int height);
+    /// Takes over pixels that a decoder has made, since copying them would cost as much again.
+    Bitmap(int width, int height, std::shared_ptr<Rgba[]> storage);
+    Bitmap(Bitmap&&) = default;
+    Bitmap clone() const;
 
     Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
     int width;
     int height;
-    std::vector<Rgba> pixels;
+    std::span<Rgba> pixels;
+
+private:
+    std::shared_ptr<Rgba[]> _storage;
 };
 
 /// No picture, ours or downloaded, is wider or higher than this.

@@ -76,7 +76,7 @@ void Canvas::strokeLine(std::span<const Point> points, double thickness, const P
 }
 
 Texture Canvas::toTexture() const {
-    const Texture pixels = Texture::fromBitmap(std::make_shared<Bitmap>(_bitmap), 1);
+    const Texture pixels = Texture::fromBitmap(std::make_shared<Bitmap>(_bitmap.clone()), 1);
     return {pixels.page(), pixels.region(), {0, 0, _size.x, _size.y}, _size};
 }
 

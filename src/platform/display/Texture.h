@@ -4,6 +4,8 @@
 #include "platform/display/ColorMatrix.h"
 #include "platform/display/GraphicsDevice.h"
 
+#include <vector>
+
 namespace brenlow {
 
 /// A bitmap and its copy on the GPU, made when it is first drawn.

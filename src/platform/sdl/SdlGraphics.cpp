@@ -201,10 +201,10 @@ std::shared_ptr<const Bitmap> SdlGraphics::decode(std::string_view bytes) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return nullptr;
-    auto bitmap = std::make_shared<Bitmap>(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap->pixels.data(), surface->w * kBytesPerPixel);
-    return bitmap;
+    // Rows of four-byte pixels have no padding, so the surface's pixels serve as they are.
+    const std::shared_ptr<SDL_Surface> decoded = std::move(surface);
+    return std::make_shared<Bitmap>(decoded->w, decoded->h,
+                                    std::shared_ptr<Rgba[]>(decoded, static_cast<Rgba*>(decoded->pixels)));
 }
 
 std::unique_ptr<DeviceTexture> SdlGraphics::upload(const Bitmap& bitmap) {
