@@ -12,13 +12,16 @@ namespace {
 constexpr int kBadUsage = 2;
 
 void play(const Options& options) {
+    // Not inside the braces below: GCC 12 destroys their members twice when an initialiser throws.
+    const Deployment deployment =
+        options.deploymentFile ? Deployment::load(*options.deploymentFile) : Deployment();
     DesktopHost host({
         .applicationId = "icecream",
         .window = {.title = "Brenlow Ice Cream",
                    .width = options.size.width,
                    .height = options.size.height,
                    .isFullscreen = options.isFullscreen},
-        .deployment = options.deploymentFile ? Deployment::load(*options.deploymentFile) : Deployment(),
+        .deployment = deployment,
         .isVerbose = options.isVerbose,
     });
     const auto iconFile = readFile(runtime().applicationFolder() / "assets/pictures/2x/window_icon.png");

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace brenlow {
@@ -45,12 +46,42 @@ bool hasFallenBackOnNothing() {
            !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Draws one quad as a blit. SDL's software triangles overflow, and crash, on large pictures.
+void blitQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& page,
+              std::span<const Vertex> corners) {
+    const Vertex& first = corners.front();
+    const Vertex& last = corners.back();
+    const Point across{corners[1].x - first.x, corners[1].y - first.y};
+    const Point down{corners[2].x - first.x, corners[2].y - first.y};
+    const Point size{std::hypot(across.x, across.y), std::hypot(down.x, down.y)};
+    const SDL_Rect target =
+        wholePixels({(first.x + last.x - size.x) / 2, (first.y + last.y - size.y) / 2, size.x, size.y});
+    const Rgba color = first.color;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &target);
+        return;
+    }
+
+    const SDL_Rect source = wholePixels(Matrix{.a = page.width, .d = page.height}.apply(
+        Rect{first.u, first.v, last.u - first.u, last.v - first.v}));
+    const double degrees = std::atan2(-down.x, down.y) * 180 / std::numbers::pi;
+    const bool isMirrored = across.x * down.y < across.y * down.x;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyEx(renderer, texture, &source, &target, degrees, nullptr,
+                     isMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
 } // namespace
 
 struct SdlGraphics::Context {
     explicit Context(bool isOffscreen) {
         if (isOffscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Without this folder there is no Wayland, and trying it only prints a complaint of its own.
+        else if (!SDL_getenv("XDG_RUNTIME_DIR"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("There is no display to open a window on");
@@ -67,6 +98,7 @@ struct SdlGraphics::Context {
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool isSoftware = false;
 };
 
 class SdlGraphics::SdlTexture final : public DeviceTexture {
@@ -130,6 +162,7 @@ void SdlGraphics::openWindow(const WindowOptions& options) {
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(context->renderer, &info);
+    context->isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     trace("Drawing with ", info.name, " on ", SDL_GetCurrentVideoDriver());
     _context = std::move(context);
 }
@@ -158,14 +191,19 @@ void SdlGraphics::draw(const Stage& stage) {
 }
 
 void SdlGraphics::drawBatch(const DrawList::Batch& batch) {
-    const std::size_t indexCount = batch.vertices.size() / 4 * 6;
-    for (int first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < indexCount; first += 4)
-        _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
-
     SDL_Texture* texture =
         batch.page ? static_cast<SdlTexture&>(batch.page->deviceTexture()).sampled(batch.smoothing) : nullptr;
     const SDL_Rect clip = wholePixels(batch.clip);
     SDL_RenderSetClipRect(_context->renderer, &clip);
+    if (_context->isSoftware) {
+        for (std::span<const Vertex> rest = batch.vertices; !rest.empty(); rest = rest.subspan(4))
+            blitQuad(_context->renderer, texture, batch.page ? batch.page->area() : Rect{}, rest.first(4));
+        return;
+    }
+
+    const std::size_t indexCount = batch.vertices.size() / 4 * 6;
+    for (int first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < indexCount; first += 4)
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
     const Vertex& first = batch.vertices.front();
     SDL_RenderGeometryRaw(_context->renderer, texture, &first.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,

@@ -21,9 +21,11 @@ using DriverCall = __lsan::ScopedDisabler;
 struct DriverCall {};
 #endif
 
-class Drawing : public StageTest {
+/// The parameter is the SDL render driver.
+class Drawing : public StageTest, public testing::WithParamInterface<const char*> {
 protected:
     Drawing() {
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
         [[maybe_unused]] const DriverCall call{};
         graphics->openWindow({.width = 400, .height = 300, .isOffscreen = true});
     }
@@ -37,7 +39,7 @@ protected:
     void addImage(const Texture& texture, double x) { stage.add<Image>(texture)->setX(x); }
 };
 
-TEST_F(Drawing, BatchesByTextureButNeverChangesWhatIsInFront) {
+TEST_P(Drawing, BatchesByTextureButNeverChangesWhatIsInFront) {
     const Texture red = plain(10, 10, kRed);
     const Texture blue = plain(10, 10, kBlue);
     for (int i = 0; i < 10; ++i)
@@ -49,7 +51,7 @@ TEST_F(Drawing, BatchesByTextureButNeverChangesWhatIsInFront) {
     EXPECT_EQ(colourAt(17, 5), Rgba::of(kRed));
 }
 
-TEST_F(Drawing, ATrimmedPictureKeepsItsPlaceAndOutlivesItsAtlas) {
+TEST_P(Drawing, ATrimmedPictureKeepsItsPlaceAndOutlivesItsAtlas) {
     pugi::xml_document description;
     description.load_string(
         R"(<TextureAtlas><SubTexture name="dot" width="4" height="4" frameX="-8" frameY="-2"
@@ -61,7 +63,7 @@ TEST_F(Drawing, ATrimmedPictureKeepsItsPlaceAndOutlivesItsAtlas) {
     EXPECT_EQ(colourAt(15, 5), Rgba::of(kBlue));
 }
 
-TEST_F(Drawing, FiltersClipsAndLinesReachThePixels) {
+TEST_P(Drawing, FiltersClipsAndLinesReachThePixels) {
     stage.add<Quad>(200, 100, kBlue);
     const auto grey = stage.add<Sprite>();
     grey->add<Image>(plain(20, 20, kRed));
@@ -76,6 +78,20 @@ TEST_F(Drawing, FiltersClipsAndLinesReachThePixels) {
     EXPECT_EQ(colourAt(130, 30), Rgba::of(kRed));
     EXPECT_EQ(colourAt(130, 5), Rgba::of(kBlue));
 }
+
+TEST_P(Drawing, APageLargerThanTheWindowIsDrawnMirrored) {
+    const auto page = std::make_shared<Bitmap>(2000, 1200);
+    std::ranges::fill(page->pixels, Rgba::of(kBlue));
+    for (int y = 0; y < page->height; ++y)
+        std::fill_n(&page->at(0, y), page->width / 2, Rgba::of(kRed));
+    const auto image = stage.add<Image>(Texture::fromBitmap(page, 2));
+    image->setScaleX(-1);
+    image->setX(600);
+    EXPECT_EQ(colourAt(90, 50), Rgba::of(kBlue));
+    EXPECT_EQ(colourAt(110, 50), Rgba::of(kRed));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAGpu, Drawing, testing::Values("opengl", "software"));
 
 TEST_F(StageTest, OnlyWholePicturesWithinTheLimitAreDecoded) {
     const TemporaryFolder folder;
