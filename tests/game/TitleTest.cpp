@@ -4,6 +4,7 @@
 #include "icecream/screens/title/LanguageSelect.h"
 #include "icecream/screens/title/Ticker.h"
 #include "platform/core/Log.h"
+#include "rough/RealSaves.h"
 #include "support/ScriptedServer.h"
 #include "zq/display/screenmanager/ZqScreenManager.h"
 
@@ -78,32 +79,33 @@ bool areBannersOffStage() {
 }
 
 /// Saves a game with 777 in the till and quits to the title.
-void quitRichGame(GameDriver& game, bool isComplete) {
+void quitRichGame(GameDriver& game) {
     game.reachMenus();
     game.open(G::LBL_OPTIONS);
     game.model().giveBalance(777 - game.model().balance());
-    game.model().isComplete = isComplete;
     game.tap("quit");
     game.reachTitle();
 }
 
 TEST(Title, PlayContinuesAnUnfinishedGame) {
     GameDriver game;
-    quitRichGame(game, false);
+    quitRichGame(game);
     EXPECT_EQ(playCaption(), "Play");
     game.reachMenus();
     EXPECT_EQ(game.model().balance(), 777);
 }
 
 TEST(Title, PlayAgainStartsAfreshAndASecondTapLeavesTheNewGameAlone) {
-    GameDriver game;
-    quitRichGame(game, true);
+    const TemporaryFolder home;
+    RealSaves::install(home, RealSaves().completed);
+    GameDriver game({.runtime = {.dataFolder = home.path()}});
+    game.reachTitle();
     EXPECT_EQ(playCaption(), "Play Again");
 
     game.tap("PLAY");
     EXPECT_EQ(runtime().store(Model::storeName()).get("save"), nullptr);
     EXPECT_FALSE(game.model().isComplete);
-    EXPECT_NE(game.model().balance(), 777);
+    EXPECT_EQ(game.model().currentDay(), 0);
 
     game.model().giveBalance(555 - game.model().balance());
     // The cross-fade's veil catches touches too, so ask the screen itself.

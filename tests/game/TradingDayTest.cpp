@@ -96,6 +96,41 @@ TEST_F(Day, ThreePlacesWithPauseMixerAndFastForwardEndInTheRightAccounts) {
     EXPECT_THAT(Mixer::inst().playing(), SizeIs(1));
 }
 
+TEST_F(Day, TheMixerGivesBackThePlayersPauseAndThePauseButtonWaitsForIt) {
+    planDay({G::LOCATION_PARIS});
+    startDay();
+    const auto& pause = find<Button>("pause");
+    const auto& forward = find<Button>("forward");
+    const auto expectShown = [&](bool isPaused) {
+        EXPECT_EQ(model().isPaused(), isPaused);
+        EXPECT_EQ(pause.isSelected(), isPaused);
+        EXPECT_EQ(forward.isEnabled(), !isPaused);
+        const std::vector<Point> before = walkers();
+        advance(3000);
+        EXPECT_EQ(walkers() == before, isPaused);
+    };
+
+    // Paused by the player, the day stays paused when the mixer closes.
+    tap("pause");
+    open("tab_0");
+    expectShown(true);
+    tap("pause", 2);
+    expectShown(true);
+    open("Cancel");
+    expectShown(true);
+
+    // Running, the day shows paused while the mixer is up, ignores the pause button, and runs on after.
+    tap("pause");
+    expectShown(false);
+    open("tab_0");
+    expectShown(true);
+    tap("pause");
+    expectShown(true);
+    tap("pause");
+    open("Cancel");
+    expectShown(false);
+}
+
 TEST_F(Day, ThePriceStopsAtZeroAndCancelRestoresOneThatNoOptionNames) {
     model().setConePriceAll(0.8);
     startDay();

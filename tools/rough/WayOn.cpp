@@ -29,7 +29,9 @@ bool closeWhatIsInTheWay(GameDriver& game) {
 }
 
 void runTheDay(GameDriver& game) {
-    if (game.model().isPaused())
+    if (game.model().isPauseHeld())
+        game.tap("SimulationScreen/Cancel");
+    else if (game.model().isPaused())
         game.tap("pause");
     else if (game.model().timeScale() == 1)
         game.tap("forward");

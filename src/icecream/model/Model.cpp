@@ -219,6 +219,15 @@ void Model::togglePause(bool isPaused) {
     signal_isPaused.dispatch(isPaused);
 }
 
+void Model::holdPause(bool isHeld) {
+    if (isHeld == isPauseHeld())
+        return;
+    const bool isPausedAfter = isHeld || *_pauseBeforeHold;
+    _pauseBeforeHold = isHeld ? std::optional(isPaused()) : std::nullopt;
+    signal_isPauseHeld.dispatch(isHeld);
+    togglePause(isPausedAfter);
+}
+
 void Model::toggleTimeScale() {
     if (GameClocks::timeScale == 1)
         GameClocks::timeScale = kFastTimeScale;

@@ -36,6 +36,8 @@ public:
     /// A stock item, and the price of the quantity just priced or bought.
     Signal<const std::string&, double> signal_onStockCostUpdate;
     Signal<bool> signal_isPaused;
+    /// True while something holds the day still, so that the player's own pause must wait.
+    Signal<bool> signal_isPauseHeld;
     Signal<> signal_onAdjustTimeScale;
     /// `makePayments` has refused; whoever has a screen shows that popup.
     Signal<Refusal> signal_onRefusal;
@@ -96,6 +98,10 @@ public:
     bool isPaused() const { return GameClocks::isPaused; }
     double timeScale() const { return GameClocks::timeScale; }
     void togglePause(bool isPaused);
+    /// Holds the day still, as the marketing mixer does while it is open; the release gives back the pause
+    /// that the player had before.
+    void holdPause(bool isHeld);
+    bool isPauseHeld() const { return _pauseBeforeHold.has_value(); }
     void toggleTimeScale();
     void resetTimeScale();
 
@@ -112,8 +118,13 @@ public:
     void hireStaff(const StaffData& staff, bool hire);
     void buyPromotionAll(const std::string& promotion, bool isBought = true);
     void buyPromotion(int index, const std::string& promotion, bool isBought);
-    /// Pays at once. False when the cash would not also cover restocking whatever has run low.
+    /// Pays at once. False when the cash would not also cover today's rent and restocking whatever has run
+    /// low.
     bool buyUpgrade(const std::string& upgrade);
+    /// What a purchase must leave in the till: the rent of the places rented now, so that the day can open.
+    double cashToKeep() const;
+    /// Whether a purchase of this much leaves `cashToKeep`.
+    bool canSpend(double amount) const;
 
     bool hasStaff(const std::string& staff) const { return _vars.staffDict.at(staff).purchased; }
     bool hasAdvertising(const std::string& promotion) const {
@@ -222,6 +233,8 @@ private:
     /// One of today's records, or null.
     SimulationData* _primarySimulation = nullptr;
     int _lastPrimarySimulationIndex = -1;
+    /// The player's own pause while the day is held.
+    std::optional<bool> _pauseBeforeHold;
 };
 
 } // namespace brenlow

@@ -27,7 +27,7 @@ void Model::setRecipeMix(int index, std::string_view item, int amount) {
 }
 
 void Model::setConePrice(int index, double price) {
-    todayAt(index).conePrice = price;
+    todayAt(index).conePrice = std::max(0.0, price);
     signal_onUpdate.dispatch();
 }
 
@@ -41,7 +41,7 @@ void Model::setRecipeMixAll(std::string_view item, int amount) {
 }
 
 void Model::setConePriceAll(double price) {
-    changeEveryProduct([=](Product& product) { product.conePrice = price; });
+    changeEveryProduct([price = std::max(0.0, price)](Product& product) { product.conePrice = price; });
 }
 
 void Model::setConesPerTubAll(int cones) {

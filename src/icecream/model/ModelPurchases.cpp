@@ -69,16 +69,26 @@ void Model::buyPromotion(int index, const std::string& promotion, bool isBought)
 
 bool Model::buyUpgrade(const std::string& upgrade) {
     UpgradeData& wanted = _vars.upgradesDict.at(upgrade);
-    double remaining = _balance - wanted.cost;
+    double restocking = 0;
     for (const Shelf* shelf : {&_shelves.eggs, &_shelves.milk, &_shelves.flavour, &_shelves.cones})
         if (shelf->stock.count() < G::STOCK_INCREMENT)
-            remaining -= G::STOCK_INCREMENT * shelf->quotedUnitCost;
-    if (wanted.purchased || remaining < 0)
+            restocking += G::STOCK_INCREMENT * shelf->quotedUnitCost;
+    if (wanted.purchased || !canSpend(wanted.cost + restocking))
         return false;
     wanted.purchased = true;
     spendBalance(wanted.cost);
     signal_onUpdate.dispatch();
     return true;
+}
+
+double Model::cashToKeep() const {
+    return calculateRentCostsAll(currentDay());
+}
+
+bool Model::canSpend(double amount) const {
+    // Sums of cents in floating point may miss the rent by a hair.
+    constexpr double kNoise = 1e-6;
+    return _balance - amount >= cashToKeep() - kNoise;
 }
 
 int Model::calculateServeTime() const {

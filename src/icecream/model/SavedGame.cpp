@@ -3,6 +3,7 @@
 #include "icecream/model/G.h"
 #include "icecream/model/data/SavedValue.h"
 #include "platform/core/Log.h"
+#include "zq/maths/Math2.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,21 +60,26 @@ Stockroom::Shelf readShelf(const SavedValue& save, const ShelfKeys& keys) {
     AgeingStock::Buckets buckets{};
     const auto units = keys.ages ? save[keys.units].list(buckets.size()) : std::vector{save[keys.units]};
     std::ranges::transform(units, buckets.begin(), [](const SavedValue& count) { return count.integer(); });
-    return {{buckets, save[keys.value].real()}, save[keys.unitCost].real()};
+    return {{buckets, save[keys.value].amount()}, save[keys.unitCost].amount()};
 }
 
-Product readProduct(const SavedValue& save) {
-    return {.recipeMilk = save["globalRecipeMilk"].integer(),
-            .recipeEggs = save["globalRecipeEggs"].integer(),
-            .recipeFlavour = save["globalRecipeFlavour"].integer(),
-            .conesPerTub = save["globalConesPerTub"].integer(1),
-            .conePrice = save["globalConePrice"].real()};
+/// Within what the product panel can set.
+Product readProduct(const SavedValue& save, const GameVars& vars) {
+    const Product product{.recipeMilk = save["globalRecipeMilk"].integer(0, Product::kRichestTotal),
+                          .recipeEggs = save["globalRecipeEggs"].integer(0, Product::kRichestTotal),
+                          .recipeFlavour = save["globalRecipeFlavour"].integer(0, Product::kRichestTotal),
+                          .conesPerTub =
+                              save["globalConesPerTub"].integer(1, Math2::toInt(vars.maxConesPerTub)),
+                          .conePrice = save["globalConePrice"].real(0, vars.maxPrice)};
+    save.require(product.recipeTotal() <= Product::kRichestTotal, "holds a recipe richer than any");
+    return product;
 }
 
 std::vector<Journal::Day> readDays(const SavedValue& save, GameVars& vars) {
     // A finished game stands on the day after its closing day; any other has a day left to play.
-    const int latestDay = save["isComplete"].flag() ? vars.totalDays + 1 : vars.totalDays - 1;
-    std::vector<Journal::Day> days(save["currentDay"].integer(0, latestDay));
+    const bool isComplete = save["isComplete"].flag();
+    const int latestDay = isComplete ? vars.totalDays + 1 : vars.totalDays - 1;
+    std::vector<Journal::Day> days(save["currentDay"].integer(isComplete ? latestDay : 0, latestDay));
     const auto rows = save["balanceData"].list(days.size());
     const auto recordLists = save["simulationData"].list(days.size());
     for (std::size_t number = 0; number < days.size(); ++number) {
@@ -81,6 +87,7 @@ std::vector<Journal::Day> readDays(const SavedValue& save, GameVars& vars) {
         day.balance = BalanceData::dataFromObject(rows[number]);
         for (const SavedValue& object : recordLists[number].list(1, SimulationData::kSlotCount)) {
             SimulationData record = SimulationData::dataFromObject(object, vars);
+            object.require(record.day == static_cast<int>(number), "belongs to another day");
             object.require(!day.inSlot(record.slot) && !day.has(record.location->name),
                            "repeats a slot or a place within one day");
             day.add(std::move(record));
@@ -122,12 +129,12 @@ SavedGame SavedGame::dataFromObject(const Json& object, GameVars& vars) {
     const SavedValue save(object, "the save");
     SavedGame game;
     game.isComplete = save["isComplete"].flag();
-    game.shareCapital = save["shareCapital"].real();
-    game.balance = save["balance"].real();
+    game.shareCapital = save["shareCapital"].amount();
+    game.balance = save["balance"].amount();
     game.level = save["level"].integer(0, kHighestLevel);
     for (const ShelfKeys& keys : kShelves)
         game.shelves.*keys.shelf = readShelf(save, keys);
-    game.product = readProduct(save);
+    game.product = readProduct(save, vars);
     game.primarySimulationIndex = save["primarySimulationIndex"].integer(-1, SimulationData::kSlotCount - 1);
     game.closedDays = readDays(save, vars);
     game.places = readPlaces(save, vars);

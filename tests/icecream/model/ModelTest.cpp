@@ -60,6 +60,8 @@ TEST_F(ModelTest, MilkSpoilsOvernightAndEggsInThreeDaysUnlessThereIsAFridge) {
 
     EXPECT_FALSE(model.buyUpgrade(G::UPGRADE_SUPER_FRIDGE)) << "nothing would be left for milk and eggs";
     model.giveBalance(7.5);
+    EXPECT_FALSE(model.buyUpgrade(G::UPGRADE_SUPER_FRIDGE)) << "nothing would be left for the rent";
+    model.giveBalance(model.cashToKeep());
     ASSERT_TRUE(model.buyUpgrade(G::UPGRADE_SUPER_FRIDGE));
     model.buyStock(G::MILK, 40);
     EXPECT_EQ(model.stockValueMilk(), 20);
@@ -109,6 +111,7 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
     nextDay();
     LocalStore& store = runtime().store(Model::storeName());
     const Json sound = *store.get("save");
+    // Wrong in shape, and wrong in value: beyond what the rules can reach, which would break a later day.
     const std::pair<const char*, Json> damages[] = {{"/balance", "lots"},
                                                     {"/currentDay", 2},
                                                     {"/stockMilk", {1, 2}},
@@ -116,7 +119,20 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
                                                     {"/simulationData/0/0/slot", 3},
                                                     {"/simulationData/0/0/locationName", "atlantis"},
                                                     {"/upgradeData/0", 2},
-                                                    {"", 7}};
+                                                    {"", 7},
+                                                    {"/globalConePrice", -1},
+                                                    {"/globalConePrice", -1e15},
+                                                    {"/globalConePrice", 8.5},
+                                                    {"/globalConesPerTub", 11},
+                                                    {"/globalRecipeFlavour", 5},
+                                                    {"/balance", -0.01},
+                                                    {"/shareCapital", -100},
+                                                    {"/stockValueEggs", -1},
+                                                    {"/stockUnitCostCones", -0.5},
+                                                    {"/isComplete", true},
+                                                    {"/balanceData/0/cash", -1},
+                                                    {"/simulationData/0/0/day", 1},
+                                                    {"/simulationData/0/0/revenue", -3}};
     for (const auto& [where, value] : damages) {
         Json save = sound;
         save[Json::json_pointer(where)] = value;
@@ -127,6 +143,14 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
         EXPECT_EQ(model.currentDay(), 0) << where;
         EXPECT_THAT(errors, ElementsAre(HasSubstr("kept as"))) << where;
     }
+}
+
+TEST_F(ModelTest, APriceBelowZeroStopsAtZero) {
+    model.setConePriceAll(-1);
+    EXPECT_EQ(model.globalConePrice(), 0);
+    EXPECT_EQ(record().conePrice, 0);
+    model.setConePrice(0, -1e15);
+    EXPECT_EQ(record().conePrice, 0);
 }
 
 TEST_F(ModelTest, ASaveWithoutConesSoldTakesTheConesUsed) {

@@ -18,6 +18,8 @@ starting_cones_per_tub,5
 starting_recipe_milk,3
 starting_recipe_eggs,3
 starting_recipe_flavour,3
+max_price,8
+max_cones_per_tub,10
 time_to_serve_customer,10
 time_to_pay_customer,1
 time_to_make_icecreams,1

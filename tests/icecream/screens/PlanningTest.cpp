@@ -97,7 +97,7 @@ TEST_F(Planning, ADayIsPlannedByTapsAloneThroughEveryRefusal) {
     EXPECT_EQ(model().getSimulationData(0, 2).recipeEggs, 4);
 }
 
-TEST_F(Planning, StockIsQuotedInBulkAndBoughtWithTheLastCent) {
+TEST_F(Planning, StockIsQuotedInBulkAndBoughtWithTheLastCentBeyondTheRent) {
     open(G::LBL_STORE);
     EXPECT_FALSE(find<Button>("buy").isEnabled());
     const auto& milk = find<NumericStepper>("milk");
@@ -111,10 +111,17 @@ TEST_F(Planning, StockIsQuotedInBulkAndBoughtWithTheLastCent) {
     const double price = 35 * model().vars().stockDict.at("milk").costx20;
     const int before = model().stockMilk();
     EXPECT_EQ(text("cost"), moneyText(price));
-    setCash(price);
+    const double rent = model().cashToKeep();
+    ASSERT_GT(rent, 0);
+    setCash(price + rent - 0.01);
+    tap("buy");
+    expectRefusal(PopupScreen::kNoCashForPurchase);
+    EXPECT_EQ(model().stockMilk(), before);
+
+    setCash(price + rent);
     tap("buy");
     EXPECT_EQ(model().stockMilk(), before + 35);
-    EXPECT_EQ(text("cash"), "0.00");
+    EXPECT_EQ(text("cash"), moneyText(rent));
     EXPECT_EQ(milk.valueText().text(), "000");
     EXPECT_EQ(text("cost"), "0.00");
     EXPECT_FALSE(find<Button>("buy").isEnabled());
@@ -192,11 +199,15 @@ TEST_F(Planning, StaffCanBeLetGoWhateverTheCashButHiredOnlyWithIt) {
     EXPECT_FALSE(find<Button>("buy").isEnabled());
 }
 
-TEST_F(Planning, AnUpgradeIsRefusedWhileRestockingNeedsTheCashAndThenBoughtOnce) {
+TEST_F(Planning, AnUpgradeIsRefusedWhileRestockingAndTheRentNeedTheCashAndThenBoughtOnce) {
     const UpgradeData& upgrade = *model().vars().upgrades().front();
-    model().useCones(model().stockCones());
-    setCash(upgrade.cost);
     open(G::LBL_UPGRADES);
+    setCash(upgrade.cost + model().cashToKeep() - 0.01);
+    tap("buy");
+    expectRefusal(PopupScreen::kNoCashForPurchase);
+
+    model().useCones(model().stockCones());
+    setCash(upgrade.cost + model().cashToKeep());
     tap("buy");
     expectRefusal(PopupScreen::kNoCashForPurchase);
 
@@ -205,6 +216,39 @@ TEST_F(Planning, AnUpgradeIsRefusedWhileRestockingNeedsTheCashAndThenBoughtOnce)
     EXPECT_TRUE(upgrade.purchased);
     EXPECT_EQ(text("cash"), moneyText(2 * upgrade.cost));
     EXPECT_FALSE(find<Button>("buy").isEnabled());
+}
+
+TEST_F(Planning, ThePurchasesLeaveTheRentOfEveryPlaceRentedNow) {
+    open(G::LBL_PLACE);
+    tap("next");
+    tap("rent_1");
+    const double rent = model().calculateRentCostsAll(0);
+    EXPECT_EQ(model().cashToKeep(), rent);
+    EXPECT_GT(rent, model().vars().placeDict.at(G::LOCATION_CORVESSI).cost);
+
+    // All of the cash on cones would leave nothing to open with.
+    setCash(rent + 1);
+    open(G::LBL_STORE);
+    tap("cones/plus", 20);
+    tap("buy");
+    expectRefusal(PopupScreen::kNoCashForPurchase);
+    tap(G::LBL_START);
+    EXPECT_TRUE(all<PopupScreen>().empty());
+    EXPECT_EQ(model().balance(), 1);
+}
+
+TEST_F(Planning, ThePlacePanelShowsTheRatingInWholePercentWithoutTheNoiseOfFloatingPoint) {
+    PlaceData& campus = *model().getSimulationData(0, 0).location;
+    for (const auto& [rating, shown] : {std::pair{0.58, "58%"},
+                                        {0.29, "29%"},
+                                        {0.57, "57%"},
+                                        {0.999, "99%"},
+                                        {1.3, "100%"},
+                                        {-0.2, "0%"}}) {
+        campus.popularityAdded = rating - campus.popularity;
+        open(G::LBL_PLACE);
+        EXPECT_EQ(text("rating"), shown) << rating;
+    }
 }
 
 TEST_F(Planning, PagingDuringTheEntryLeavesThePanelWhole) {

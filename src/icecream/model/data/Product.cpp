@@ -11,7 +11,6 @@ namespace brenlow {
 namespace {
 
 constexpr int kPlainestTotal = 6;
-constexpr int kRichestTotal = 10;
 
 struct PriceBand {
     double fromPopularity;

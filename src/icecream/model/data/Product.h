@@ -6,6 +6,9 @@ namespace brenlow {
 
 /// What a stall sells: the units that go into one tub, how far a tub stretches, and the price of a cone.
 struct Product {
+    /// The most units that a tub can hold.
+    static constexpr int kRichestTotal = 10;
+
     int& ingredient(std::string_view item);
 
     int recipeTotal() const { return recipeMilk + recipeEggs + recipeFlavour; }

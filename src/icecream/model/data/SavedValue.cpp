@@ -38,10 +38,10 @@ int SavedValue::integer(int lowest, int highest) const {
     return static_cast<int>(value);
 }
 
-double SavedValue::real() const {
+double SavedValue::real(double lowest, double highest) const {
     require(_json.is_number(), "is not a number");
     const auto value = _json.get<double>();
-    require(std::abs(value) <= kLargestAmount, "is out of range");
+    require(value >= lowest && value <= highest, "is out of range");
     return value;
 }
 

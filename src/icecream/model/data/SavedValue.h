@@ -29,7 +29,9 @@ public:
 
     bool flag() const;
     int integer(int lowest = 0, int highest = kLargestCount) const;
-    double real() const;
+    double real(double lowest = -kLargestAmount, double highest = kLargestAmount) const;
+    /// A sum of money or a count of something: never below 0.
+    double amount() const { return real(0); }
     /// The record of the settings that this text names.
     template <class Records>
     auto& recordIn(Records& records) const {

@@ -102,10 +102,13 @@ SimulationData SimulationData::dataFromObject(const SavedValue& object, GameVars
         promotion = {flags["isPurchased"].flag(), flags["isRedeemed"].flag()};
     }
     forEachFigure(record, [&]<class Number>(const char* key, Number& value) {
+        // A place can lose popularity; every other figure is a count or a sum of money.
         if constexpr (std::is_integral_v<Number>)
             value = object[key].integer();
-        else
+        else if (key == std::string_view("accumulatedPopularity"))
             value = object[key].real();
+        else
+            value = object[key].amount();
     });
     // Every sale uses one cone, so a save without this count still tells it.
     record.conesSold = object.has("conesSold") ? object["conesSold"].integer() : record.conesUsed;

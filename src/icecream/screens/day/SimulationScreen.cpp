@@ -76,7 +76,7 @@ void SimulationScreen::buildOverlay() {
 }
 
 void SimulationScreen::holdForMixer(bool isOpen) {
-    G::model->togglePause(isOpen);
+    G::model->holdPause(isOpen);
     tweenTo(*_modalBlock, {.alpha = isOpen ? kDimmedAlpha : 0},
             {.duration = isOpen ? kDimSeconds : kUndimSeconds, .ease = ease::strongOut});
 }

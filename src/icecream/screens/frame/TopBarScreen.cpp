@@ -71,7 +71,12 @@ void TopBarScreen::init() {
     buildControls(art);
     showStock();
     G::model->signal_onUpdate.add(this, &TopBarScreen::showStock);
-    G::model->signal_isPaused.add(*this, [this](bool isPaused) { _forwardButton->setEnabled(!isPaused); });
+    // The buttons show the day as it is, whoever paused it.
+    G::model->signal_isPaused.add(*this, [this](bool isPaused) {
+        _pauseButton->setSelected(isPaused);
+        _forwardButton->setEnabled(!isPaused);
+    });
+    G::model->signal_isPauseHeld.add(*this, [this](bool isHeld) { _pauseButton->setTouchable(!isHeld); });
 }
 
 void TopBarScreen::onDispose() {
@@ -152,9 +157,10 @@ void TopBarScreen::showStock() {
 }
 
 void TopBarScreen::onPausePress() {
+    if (G::model->isPauseHeld())
+        return;
     playEffect("menu_button_press");
-    _pauseButton->setSelected(!_pauseButton->isSelected());
-    G::model->togglePause(_pauseButton->isSelected());
+    G::model->togglePause(!G::model->isPaused());
 }
 
 void TopBarScreen::onForwardPress() {

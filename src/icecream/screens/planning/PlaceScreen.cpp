@@ -108,7 +108,7 @@ void PlaceScreen::refreshLayout(bool animate) {
     _lock->setVisible(isLocationLocked(place));
 
     const double rating = std::clamp(place.popularity + place.popularityAdded, 0.0, 1.0);
-    _ratingText->setText(concat(static_cast<int>(rating * 100), "%"));
+    _ratingText->setText(percentText(rating) + "%");
     _ratingBar->setColor(ratingColor(rating));
     if (!animate)
         return _ratingBar->setScaleX(rating);

@@ -10,7 +10,7 @@ namespace brenlow {
 namespace {
 
 constexpr int kLeastOfIngredient = 2;
-constexpr int kFullRecipe = 10;
+constexpr int kFullRecipe = Product::kRichestTotal;
 constexpr double kPriceStep = 0.1;
 constexpr int kConesTag = 3;
 constexpr int kPriceTag = 4;

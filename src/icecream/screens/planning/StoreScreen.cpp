@@ -113,7 +113,7 @@ void StoreScreen::onModelUpdateCosts(const std::string& item, double cost) {
 }
 
 void StoreScreen::onBuyButtonClick() {
-    if (G::model->balance() < total()) {
+    if (!G::model->canSpend(total())) {
         PopupScreen::show(PopupScreen::kNoCashForPurchase);
         return;
     }
