@@ -193,6 +193,7 @@ TEST_F(ZqFBMobileTest, AHostileReplyIsOneErrorAndTheQueueMovesOn) {
         {withData(deep), 200},
         {R"({"method": 7, "data": "{}"})", 200},
         {R"({"method": "getScores"})", 200},
+        {ScriptedServer::reply("setScore", {{"token", "stolen"}}), 200},
         {withData({{"token", "stolen"}}), 200},
         {withData("{not json"), 200},
         {withData("null"), 200},
