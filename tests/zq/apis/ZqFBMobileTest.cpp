@@ -65,6 +65,8 @@ protected:
 };
 
 TEST_F(ZqFBMobileTest, ALoginRunsThroughToTheCheckIn) {
+    // which may be answered under its other name
+    server.script(ScriptedServer::reply("login", true));
     graph.init(mobile);
     social.isOpen = true;
     social.signalEvent.dispatch({SocialEvent::LOGGED_IN});

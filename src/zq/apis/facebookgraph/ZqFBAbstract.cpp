@@ -72,11 +72,11 @@ Json ZqFBAbstract::getData(std::string_view response) {
 
 Json ZqFBAbstract::getReplyTo(const std::string& method, std::string_view response) {
     Json reply = decodeReply(response);
-    // "login" is the older name of a check-in.
+    // A check-in may also be answered as "login". A reply that names no call is one that could not be read.
     if (const Json& answered = reply.at("method");
         answered != method && !(method == "checkIn" && answered == "login")) {
         const Json failure =
-            answered == ""
+            !ZqFBJSON::isTrue(answered)
                 ? ZqFBJSON::member(reply, "error")
                 : Json(concat("The reply to ", method, " answers ", ZqFBJSON::textForm(answered), "."));
         reply = {{"method", method}, {"data", nullptr}, {"error", failure}};
