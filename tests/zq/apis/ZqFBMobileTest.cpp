@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(ZqFBMobileTest, ALoginRunsThroughToTheCheckIn) {
-    // which may be answered under its other name
+    // A check-in may be answered as "login".
     server.script(ScriptedServer::reply("login", true));
     graph.init(mobile);
     social.isOpen = true;
