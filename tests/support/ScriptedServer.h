@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 
@@ -42,17 +44,36 @@ public:
         _http.Post("/silence", [this](const httplib::Request&, httplib::Response&) { _end.wait(); });
         _http.start("127.0.0.1", 0);
     }
-    ~ScriptedServer() { _ending.set_value(); }
+    ~ScriptedServer() {
+        release();
+        _ending.set_value();
+    }
 
     /// A well-formed reply.
     static std::string reply(const std::string& method, const Json& data, const Json& error = nullptr) {
         return writeJson({{"method", method}, {"data", writeJson(data)}, {"error", error}});
     }
 
-    /// Queues the answer to one call. A call with none queued is answered with success and no data.
+    /// Queues the answer to one call. A call with none queued is answered by the rule, and without a rule
+    /// with success and no data.
     void script(std::string body, int status = 200) {
         const std::scoped_lock lock(_mutex);
-        _answers.emplace_back(std::move(body), status);
+        _answers.push_back({std::move(body), status});
+    }
+    /// Queues an answer that leaves only once `release` has been called, as from a slow server.
+    void scriptHeld(std::string body) {
+        const std::scoped_lock lock(_mutex);
+        _answers.push_back({std::move(body), 200, true});
+    }
+    void release() {
+        const std::scoped_lock lock(_mutex);
+        _isReleased = true;
+        _released.notify_all();
+    }
+    /// Answers each call that nothing is queued for. It runs on the server's threads, one call at a time.
+    void answerBy(std::function<std::string(const Call&)> rule) {
+        const std::scoped_lock lock(_mutex);
+        _rule = std::move(rule);
     }
 
     std::string address(const std::string& path) const { return _http.address() + path; }
@@ -74,13 +95,18 @@ public:
 
 private:
     void answerCall(const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock lock(_mutex);
+        std::unique_lock lock(_mutex);
         _calls.push_back({request.get_param_value("method"), request.get_param_value("args"),
                           request.get_param_value("timestamp")});
+        const Call& call = _calls.back();
         if (_answers.empty())
-            _answers.emplace_back(writeJson({{"method", _calls.back().method}, {"data", ""}}), 200);
-        std::tie(response.body, response.status) = _answers.front();
+            _answers.push_back({_rule ? _rule(call) : writeJson({{"method", call.method}, {"data", ""}})});
+        const Answer answer = _answers.front();
         _answers.pop_front();
+        if (answer.isHeld)
+            _released.wait(lock, [this] { return _isReleased; });
+        response.body = answer.body;
+        response.status = answer.status;
     }
 
     /// One pixel, or rubbish for an id that begins with "bad".
@@ -93,8 +119,17 @@ private:
                              "image/png");
     }
 
+    struct Answer {
+        std::string body;
+        int status = 200;
+        bool isHeld = false;
+    };
+
     std::mutex _mutex;
-    std::deque<std::pair<std::string, int>> _answers;
+    std::condition_variable _released;
+    bool _isReleased = false;
+    std::function<std::string(const Call&)> _rule;
+    std::deque<Answer> _answers;
     std::vector<Call> _calls;
     std::vector<std::string> _pictureRequests;
     std::promise<void> _ending;

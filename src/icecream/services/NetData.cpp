@@ -35,7 +35,7 @@ void NetData::connect() {
     graph().addEventListener(ZqFBEvent::LOGIN_CANCELLED, this, &NetData::onFailure);
     graph().addEventListener(ZqFBEvent::CHECKING_IN, this, &NetData::onProgress);
     graph().addEventListener(ZqFBEvent::CHECKED_IN, this, &NetData::onCheckedIn);
-    graph().addEventListener(ZqFBEvent::ERROR, this, &NetData::onFailure);
+    graph().addEventListener(ZqFBEvent::ERROR, this, &NetData::onError);
     graph().init(_backEnd);
     trace("[NETDATA] connect.");
 }
@@ -81,6 +81,11 @@ void NetData::onFailure(ZqFBEvent& event) {
     signalCheckedInError.dispatch();
 }
 
+void NetData::onError(ZqFBEvent& event) {
+    _isCheckedIn = false;
+    onFailure(event);
+}
+
 void NetData::onScoreSet(ZqFBEvent& event) {
     onProgress(event);
     graph().removeEventListener(event.type, *this);
@@ -90,7 +95,9 @@ void NetData::onScoreSet(ZqFBEvent& event) {
 void NetData::onScores(ZqFBEvent& event) {
     onProgress(event);
     graph().removeEventListener(event.type, *this);
-    signalScoresRecieved.dispatch(event.dataAs<ZqFBUsers>());
+    const bool isGlobal = event.type == ZqFBEvent::GOT_GLOBAL_SCORES;
+    signalScoresRecieved.dispatch(isGlobal ? ScoreTable::Global : ScoreTable::Friends,
+                                  event.dataAs<ZqFBUsers>());
 }
 
 } // namespace brenlow

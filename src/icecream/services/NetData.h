@@ -7,8 +7,11 @@ namespace brenlow {
 
 class IZqFBGraph;
 
+/// The two score tables.
+enum class ScoreTable { Global, Friends };
+
 /// The game's one way to the leaderboard: it turns the social API's events into signals for the scores panel.
-/// It holds no scores, retries nothing, and does not match replies to requests.
+/// It holds no scores and retries nothing.
 class NetData : public Singleton<NetData>, public Owner {
 public:
     NetData() : Singleton("Error: Use NetData.inst instead of the new keyword.") {}
@@ -17,7 +20,8 @@ public:
     void init();
     /// Starts a new login, which ends in the check-in or in `signalCheckedInError`.
     void connect();
-    /// From the first check-in to the end of the run.
+    /// From a check-in to the next failed request, after which nobody can tell whether the server still
+    /// knows the token.
     bool isCheckedIn() const { return _isCheckedIn; }
 
     void setScore(double score);
@@ -30,14 +34,15 @@ public:
     /// A failed or cancelled login, or any failed request.
     Signal<> signalCheckedInError;
     Signal<> signalScoreSet;
-    /// Either table, in the server's order.
-    Signal<const ZqFBUsers&> signalScoresRecieved;
+    /// Either table, named, in the server's order.
+    Signal<ScoreTable, const ZqFBUsers&> signalScoresRecieved;
 
 private:
     void onProgress(ZqFBEvent& event);
     void onLoginComplete(ZqFBEvent& event);
     void onCheckedIn(ZqFBEvent& event);
     void onFailure(ZqFBEvent& event);
+    void onError(ZqFBEvent& event);
     // These two hear one event for each request.
     void onScoreSet(ZqFBEvent& event);
     void onScores(ZqFBEvent& event);

@@ -76,6 +76,18 @@ std::vector<std::string> methodsOf(ScriptedServer& server) {
     return methods;
 }
 
+/// Serves the transfers until the server has heard that many calls, for a while at most.
+void awaitCalls(ScriptedServer& server, std::size_t count) {
+    for (int attempt = 0; attempt < 200 && server.calls().size() < count; ++attempt)
+        HttpClient::inst().finishTransfers(50);
+    ASSERT_EQ(server.calls().size(), count);
+}
+
+bool showsTitle(const std::string& title) {
+    return std::ranges::any_of(GameDriver::all<TextField>(),
+                               [&](const TextField* field) { return field->text() == title; });
+}
+
 TEST(Scores, TwoPlayersMeetOnTheRealServerAlsoAfterItRestarts) {
     const TemporaryFolder serverHome, annsHome, bosHome;
     const ServicesOptions options{.database = serverHome.path() / "scores",
@@ -147,6 +159,74 @@ TEST(Scores, AnyTableEndsInAtMostTenTidyRows) {
         EXPECT_FALSE(field->overflows()) << field->text().substr(0, 40);
 }
 
+TEST(Scores, WithASlowServerOnlyTheTableOfTheViewShownIsLaidOut) {
+    ScriptedServer server;
+    // One rival under three names, so that no table waits for a picture.
+    const auto tableOf = [](const char* name) {
+        return ScriptedServer::reply("getScores",
+                                     {{"scores", {{{"id", "rival"}, {"first_name", name}, {"rank", 1}}}}});
+    };
+    server.script(ScriptedServer::reply("checkIn", true));
+    server.script(tableOf("Gus"));
+    Player player(server.deployment());
+    player.press(G::LBL_SCORES);
+    ASSERT_THAT(player.rows(), ElementsAre(StartsWith("1|Gus "), _));
+
+    // Friends, then everybody again, before either has been answered.
+    server.script(tableOf("Fay"));
+    server.scriptHeld(tableOf("Gil"));
+    player.tap("next");
+    player.tap("next");
+    awaitCalls(server, 4);
+    EXPECT_THAT(player.rows(), IsEmpty()) << "the friends' table came after its view had gone";
+    EXPECT_TRUE(player.isWaiting());
+
+    server.release();
+    finishTraffic(player);
+    EXPECT_THAT(player.rows(), ElementsAre(StartsWith("1|Gil "), _));
+    EXPECT_TRUE(showsTitle("Global Scores"));
+    EXPECT_FALSE(player.isWaiting());
+}
+
+TEST(Scores, AReplyToAnotherCallIsAnErrorRatherThanThatCall) {
+    ScriptedServer server;
+    // Enough to show an endless round, few enough to end one.
+    int replies = 0;
+    server.answerBy([&](const ScriptedServer::Call& call) {
+        return ScriptedServer::reply(++replies < 40 ? "checkIn" : call.method, true);
+    });
+    Player player(server.deployment());
+    player.earn(5);
+    player.press(G::LBL_SCORES);
+
+    EXPECT_THAT(methodsOf(server), ElementsAre("checkIn", "setScore"));
+    EXPECT_EQ(player.popups(), 1u);
+}
+
+TEST(Scores, ConfirmAfterARefusedTokenLogsInAgain) {
+    ScriptedServer server;
+    std::atomic<bool> knowsToken = true;
+    server.answerBy([&](const ScriptedServer::Call& call) {
+        knowsToken = knowsToken || call.method == "checkIn";
+        if (call.method == "setScore" && !knowsToken)
+            return ScriptedServer::reply("setScore", nullptr, "Nobody has checked in with this token.");
+        return ScriptedServer::reply(call.method, true);
+    });
+    Player player(server.deployment());
+    player.earn(5);
+    player.press(G::LBL_SCORES);
+    player.press(G::LBL_NEWS);
+
+    knowsToken = false;
+    player.press(G::LBL_SCORES);
+    ASSERT_EQ(player.popups(), 1u);
+    player.press("CONFIRM");
+    EXPECT_EQ(player.popups(), 0u);
+    EXPECT_FALSE(player.isWaiting());
+    EXPECT_THAT(methodsOf(server), ElementsAre("checkIn", "setScore", "getScores", "setScore", "checkIn",
+                                               "setScore", "getScores"));
+}
+
 TEST(Scores, FailuresAfterTheCheckInShareOnePopupWhoseConfirmPostsAgain) {
     ScriptedServer server;
     Player player(server.deployment());
@@ -165,7 +245,7 @@ TEST(Scores, FailuresAfterTheCheckInShareOnePopupWhoseConfirmPostsAgain) {
     EXPECT_EQ(player.popups(), 0u);
     EXPECT_FALSE(player.isWaiting());
     EXPECT_THAT(methodsOf(server), ElementsAre("checkIn", "setScore", "getScores", "setScore", "getScores",
-                                               "getScores", "getScores", "setScore", "getScores"));
+                                               "getScores", "getScores", "checkIn", "setScore", "getScores"));
 }
 
 TEST(Scores, WithoutAServerThatAnswersThePopupComesBackUntilThePlayerLeaves) {
@@ -214,7 +294,7 @@ TEST(NetData, HearsOneTableForTheRequestsOfAKindMadeBeforeIt) {
     Player player(server.deployment());
     NetData& net = NetData::inst();
     int tables = 0;
-    net.signalScoresRecieved.add(player, [&](const ZqFBUsers&) { ++tables; });
+    net.signalScoresRecieved.add(player, [&](ScoreTable, const ZqFBUsers&) { ++tables; });
     net.connect();
     net.getGlobalScores();
     net.getGlobalScores();

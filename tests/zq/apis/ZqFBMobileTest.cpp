@@ -65,6 +65,8 @@ protected:
 };
 
 TEST_F(ZqFBMobileTest, ALoginRunsThroughToTheCheckIn) {
+    // A check-in may be answered as "login".
+    server.script(ScriptedServer::reply("login", true));
     graph.init(mobile);
     social.isOpen = true;
     social.signalEvent.dispatch({SocialEvent::LOGGED_IN});
@@ -193,6 +195,7 @@ TEST_F(ZqFBMobileTest, AHostileReplyIsOneErrorAndTheQueueMovesOn) {
         {withData(deep), 200},
         {R"({"method": 7, "data": "{}"})", 200},
         {R"({"method": "getScores"})", 200},
+        {ScriptedServer::reply("setScore", {{"token", "stolen"}}), 200},
         {withData({{"token", "stolen"}}), 200},
         {withData("{not json"), 200},
         {withData("null"), 200},

@@ -162,7 +162,9 @@ void ScoresScreen::askForTable(std::string_view view) {
         NetData::inst().getFriendScores();
 }
 
-void ScoresScreen::showRows(const ZqFBUsers& users) {
+void ScoresScreen::showRows(ScoreTable table, const ZqFBUsers& users) {
+    if (_view != (table == ScoreTable::Global ? GLOBALS : FRIENDS))
+        return;
     discard(_spinner);
     discard(_rows);
     const auto rows = _panel->add<Sprite>();

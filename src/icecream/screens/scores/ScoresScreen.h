@@ -6,6 +6,7 @@
 namespace brenlow {
 
 class PopupScreen;
+enum class ScoreTable;
 
 /// The leaderboard. It logs in when it must, posts the game's total EBIT, and shows the best ten of everybody
 /// or of the player's friends, with the player's own row beneath. Any failure offers a retry.
@@ -38,7 +39,8 @@ private:
     void showGlobalTable() { askForTable(GLOBALS); }
     void toggleTable();
     void askForTable(std::string_view view);
-    void showRows(const ZqFBUsers& users);
+    /// Only the table of the view shown is laid out; one asked for before the last toggle is dropped.
+    void showRows(ScoreTable table, const ZqFBUsers& users);
     void offerRetry();
     void onRetryAnswered(bool isConfirmed);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "zq/apis/facebookgraph/Encryption.h"
 
 #include <nlohmann/json.hpp>
@@ -64,6 +65,27 @@ std::string ZqFBAbstract::createData(const Json& arguments) const {
 }
 
 Json ZqFBAbstract::getData(std::string_view response) {
+    Json reply = decodeReply(response);
+    takeToken(reply);
+    return reply;
+}
+
+Json ZqFBAbstract::getReplyTo(const std::string& method, std::string_view response) {
+    Json reply = decodeReply(response);
+    // A check-in may also be answered as "login". A reply that names no call is one that could not be read.
+    if (const Json& answered = reply.at("method");
+        answered != method && !(method == "checkIn" && answered == "login")) {
+        const Json failure =
+            !ZqFBJSON::isTrue(answered)
+                ? ZqFBJSON::member(reply, "error")
+                : Json(concat("The reply to ", method, " answers ", ZqFBJSON::textForm(answered), "."));
+        reply = {{"method", method}, {"data", nullptr}, {"error", failure}};
+    }
+    takeToken(reply);
+    return reply;
+}
+
+Json ZqFBAbstract::decodeReply(std::string_view response) const {
     Json reply = ZqFBJSON::decode(response);
     if (!ZqFBJSON::member(reply, "method").is_string())
         return unreadableReply("The reply is not a JSON object with a method.");
@@ -81,10 +103,12 @@ Json ZqFBAbstract::getData(std::string_view response) {
     data = text->empty() ? Json::object() : ZqFBJSON::decode(*text);
     if (data.is_discarded())
         return unreadableReply("The reply's data is not JSON.");
-
-    if (const auto token = ZqFBJSON::text(data, "token"))
-        setToken(*token);
     return reply;
+}
+
+void ZqFBAbstract::takeToken(const Json& reply) {
+    if (const auto token = ZqFBJSON::text(ZqFBJSON::member(reply, "data"), "token"))
+        setToken(*token);
 }
 
 bool ZqFBAbstract::asksForGlobalTable(const Json& arguments) {

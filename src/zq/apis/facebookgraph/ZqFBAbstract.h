@@ -35,6 +35,9 @@ protected:
     std::string createData(const Json& arguments) const;
     /// The reply with its `data` decoded. One that cannot be read comes back as a failed call of no name.
     Json getData(std::string_view response);
+    /// The same for the reply to a call of this name. A reply that answers another call is a failed call of
+    /// this name, and its token is not taken.
+    Json getReplyTo(const std::string& method, std::string_view response);
     static bool asksForGlobalTable(const Json& arguments);
 
     /// Picks the handler by the reply's `method`.
@@ -64,6 +67,9 @@ protected:
     bool _isLoggedIn = false;
 
 private:
+    Json decodeReply(std::string_view response) const;
+    void takeToken(const Json& reply);
+
     /// Logs a reply, and raises `ERROR` unless it is a success.
     bool accept(const std::string& handler, const Json& data, const Json& error);
     ZqFBUsers readScoreRows(const Json& rows);

@@ -99,11 +99,12 @@ void ZqFBMobile::startNewQueue() {
 }
 
 void ZqFBMobile::send(const std::string& method, const Json& arguments) {
-    // An answer moves on the queue that sent its call, never one that a later `init` has started.
-    const auto onAnswer = [this, isGlobal = asksForGlobalTable(arguments),
+    // An answer is read as the reply to its own call, and moves on the queue that sent that call, never one
+    // that a later `init` has started.
+    const auto onAnswer = [this, method, isGlobal = asksForGlobalTable(arguments),
                            sender = std::weak_ptr(_queue)](const HttpResult& result) {
         if (result.isOk()) {
-            handleReply(getData(result.body), isGlobal);
+            handleReply(getReplyTo(method, result.body), isGlobal);
         } else {
             traceLine("The call failed: " + result.error);
             raiseError(result.error);
