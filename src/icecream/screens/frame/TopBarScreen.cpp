@@ -37,6 +37,7 @@ constexpr SkinNames kPauseSkins{.up = "btn_game_pause_on",
 constexpr SkinNames kForwardSkins{.up = "btn_game_fwd_on",
                                   .hover = "btn_game_fwd_over",
                                   .down = "btn_game_fwd_down",
+                                  .disabled = "btn_game_fwd_off",
                                   .selected = "btn_game_fwd_over",
                                   .selectedDown = "btn_game_fwd_down"};
 
