@@ -50,11 +50,12 @@ void Mixer::detachDevice() {
     _hasDevice = false;
 }
 
-void Mixer::mix(std::span<float> output) {
+void Mixer::mix(std::span<float> output, const Hearing& hears) {
     std::ranges::fill(output, 0.0F);
+    std::vector<float> unheard(hears ? output.size() : 0);
     const std::scoped_lock guard(_lock);
     for (const auto& channel : _channels)
-        channel->mixInto(output);
+        channel->mixInto(!hears || hears(*channel->_sound) ? output : std::span(unheard));
 
     _gain.aimAt(static_cast<float>(_volume));
     for (std::size_t i = 0; i < output.size(); i += kSamplesPerFrame) {

@@ -3,6 +3,7 @@
 #include "platform/audio/SoundChannel.h"
 #include "platform/core/Singleton.h"
 
+#include <functional>
 #include <mutex>
 
 namespace brenlow {
@@ -28,8 +29,10 @@ public:
 
     void attachDevice();
     void detachDevice();
+    /// Which channels a mix lets through; the others move on all the same, unheard.
+    using Hearing = std::function<bool(const Sound&)>;
     /// Fills `output` with the next whole frames.
-    void mix(std::span<float> output);
+    void mix(std::span<float> output, const Hearing& hears = {});
 
 private:
     void serve();
