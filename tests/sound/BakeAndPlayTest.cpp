@@ -81,6 +81,28 @@ TEST_F(BakeAndPlay, StartsVolumeChangesAndStopsDoNotClick) {
     EXPECT_LT(greatestStep(all), kStepOfHum);
 }
 
+TEST_F(BakeAndPlay, APileOfSoundsIsHeldBelowClippingAndLetGoAfterwards) {
+    Mixer& mixer = Mixer::inst();
+    mixer.attachDevice();
+    const auto sound = hum();
+    mixer.play(sound);
+    const Samples alone = pull(kHumFrames);
+    const float step = greatestStep(alone);
+
+    for (int i = 0; i < 8; ++i)
+        mixer.play(sound);
+    const Samples pile = pull(kHumFrames);
+    EXPECT_GT(8 * peakOf(alone), 2 * PeakLimiter::kCeiling);
+    EXPECT_PRED_FORMAT2(testing::FloatLE, peakOf(pile), PeakLimiter::kCeiling);
+    EXPECT_GT(peakOf(pile), 0.9 * PeakLimiter::kCeiling);
+    // Giving way adds no click: no step beyond what the pile itself would make.
+    EXPECT_LT(greatestStep(pile), 8 * step);
+
+    pull(2 * kHumFrames);
+    mixer.play(sound);
+    EXPECT_THAT(pull(kHumFrames), testing::Pointwise(testing::FloatEq(), alone));
+}
+
 TEST_F(BakeAndPlay, ABrokenRecipeNamesItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"tnoe pitch=440", "test.sound:2: there is no source"},

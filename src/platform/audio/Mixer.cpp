@@ -1,21 +1,6 @@
 #include "platform/audio/Mixer.h"
 
-#include <cmath>
-
 namespace brenlow {
-
-namespace {
-
-constexpr float kKnee = 0.8F;
-
-/// Rounds off the peaks of a loud pile of sounds, which would otherwise crackle.
-float limit(float sample) {
-    const float excess = std::abs(sample) - kKnee;
-    constexpr float kRoom = 1 - kKnee;
-    return excess <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
-}
-
-} // namespace
 
 Mixer::Mixer() {
     runtime().signalServe.add(this, &Mixer::serve);
@@ -60,9 +45,10 @@ void Mixer::mix(std::span<float> output, const Hearing& hears) {
     _gain.aimAt(static_cast<float>(_volume));
     for (std::size_t i = 0; i < output.size(); i += kSamplesPerFrame) {
         const float gain = _gain.next();
-        output[i] = limit(output[i] * gain);
-        output[i + 1] = limit(output[i + 1] * gain);
+        output[i] *= gain;
+        output[i + 1] *= gain;
     }
+    _limiter.apply(output);
 }
 
 void Mixer::serve() {

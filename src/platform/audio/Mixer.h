@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/PeakLimiter.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/core/Singleton.h"
 
@@ -8,8 +9,9 @@
 
 namespace brenlow {
 
-/// Sums the playing channels. A device, when there is one, pulls the sum from its own thread. Without one the
-/// channels follow the runtime's clock undecoded, so sounds loop and complete all the same.
+/// Sums the playing channels, and holds the sum below clipping. A device, when there is one, pulls the sum
+/// from its own thread. Without one the channels follow the runtime's clock undecoded, so sounds loop and
+/// complete all the same.
 class Mixer : public Singleton<Mixer>, public Owner {
 public:
     static constexpr std::size_t kChannelCount = 64;
@@ -43,6 +45,7 @@ private:
     std::mutex _lock;
     std::atomic<double> _volume = 1;
     GainRamp _gain{1};
+    PeakLimiter _limiter;
     bool _hasDevice = false;
     std::int64_t _clockFrame = 0;
 };
