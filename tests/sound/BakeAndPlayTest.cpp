@@ -81,6 +81,52 @@ TEST_F(BakeAndPlay, StartsVolumeChangesAndStopsDoNotClick) {
     EXPECT_LT(greatestStep(all), kStepOfHum);
 }
 
+TEST_F(BakeAndPlay, APileOfSoundsIsHeldBelowClippingAndLetGoAfterwards) {
+    Mixer& mixer = Mixer::inst();
+    mixer.attachDevice();
+    const auto sound = hum();
+    mixer.play(sound);
+    const Samples alone = pull(kHumFrames);
+    const float step = greatestStep(alone);
+
+    for (int i = 0; i < 8; ++i)
+        mixer.play(sound);
+    const Samples pile = pull(kHumFrames);
+    EXPECT_GT(8 * peakOf(alone), 2 * PeakLimiter::kCeiling);
+    EXPECT_PRED_FORMAT2(testing::FloatLE, peakOf(pile), PeakLimiter::kCeiling);
+    EXPECT_GT(peakOf(pile), 0.9 * PeakLimiter::kCeiling);
+    // Giving way adds no click: no step beyond what the pile itself would make.
+    EXPECT_LT(greatestStep(pile), 8 * step);
+
+    pull(2 * kHumFrames);
+    mixer.play(sound);
+    EXPECT_THAT(pull(kHumFrames), testing::Pointwise(testing::FloatEq(), alone));
+}
+
+/// A hum across the seam of a loop, and a crack shortly before its end, loud enough to need holding down.
+TEST_F(BakeAndPlay, ALimitHoldsPeaksDownAtTheSameLevelAndFollowsALoopRoundItsSeam) {
+    const std::string layers =
+        "\ntone pitch=100 length=0.6 fade=0.1 at=0.2525\nnoise band=2000 decay=0.01 at=0.46 level=6";
+    // Baked quietly enough to pass unheld, and then brought up by the 18 dB that makes it need holding.
+    const Master free = mixDown("master loop=0.5 level=-30" + layers);
+    const Master held = mixDown("master loop=0.5 level=-12 limit=-3" + layers);
+    const double ceiling = fromDecibels(-3);
+    EXPECT_GT(peak(free.audio) * fromDecibels(18), 2 * ceiling);
+    EXPECT_LE(peak(held.audio), ceiling * (1 + 1e-6));
+
+    Audio madeUp = held.audio;
+    setLoudness(madeUp, -12);
+    EXPECT_NEAR(peak(madeUp) / peak(held.audio), 1, 0.02);
+
+    Samples loop;
+    for (const Frame frame : held.audio)
+        loop.insert(loop.end(), {frame.left, frame.right});
+    constexpr std::size_t kAround = 800;
+    const auto before = std::span(loop).last(kAround), after = std::span(loop).first(kAround);
+    EXPECT_LT(greatestStep(Samples{before[kAround - 2], before[kAround - 1], after[0], after[1]}),
+              std::max(greatestStep(before), greatestStep(after)));
+}
+
 TEST_F(BakeAndPlay, ABrokenRecipeNamesItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"tnoe pitch=440", "test.sound:2: there is no source"},

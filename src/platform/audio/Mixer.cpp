@@ -1,21 +1,6 @@
 #include "platform/audio/Mixer.h"
 
-#include <cmath>
-
 namespace brenlow {
-
-namespace {
-
-constexpr float kKnee = 0.8F;
-
-/// Rounds off the peaks of a loud pile of sounds, which would otherwise crackle.
-float limit(float sample) {
-    const float excess = std::abs(sample) - kKnee;
-    constexpr float kRoom = 1 - kKnee;
-    return excess <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
-}
-
-} // namespace
 
 Mixer::Mixer() {
     runtime().signalServe.add(this, &Mixer::serve);
@@ -50,18 +35,20 @@ void Mixer::detachDevice() {
     _hasDevice = false;
 }
 
-void Mixer::mix(std::span<float> output) {
+void Mixer::mix(std::span<float> output, const Hearing& hears) {
     std::ranges::fill(output, 0.0F);
+    std::vector<float> unheard(hears ? output.size() : 0);
     const std::scoped_lock guard(_lock);
     for (const auto& channel : _channels)
-        channel->mixInto(output);
+        channel->mixInto(!hears || hears(*channel->_sound) ? output : std::span(unheard));
 
     _gain.aimAt(static_cast<float>(_volume));
     for (std::size_t i = 0; i < output.size(); i += kSamplesPerFrame) {
         const float gain = _gain.next();
-        output[i] = limit(output[i] * gain);
-        output[i + 1] = limit(output[i + 1] * gain);
+        output[i] *= gain;
+        output[i + 1] *= gain;
     }
+    _limiter.apply(output);
 }
 
 void Mixer::serve() {

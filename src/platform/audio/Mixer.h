@@ -1,14 +1,17 @@
 #pragma once
 
+#include "platform/audio/PeakLimiter.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/core/Singleton.h"
 
+#include <functional>
 #include <mutex>
 
 namespace brenlow {
 
-/// Sums the playing channels. A device, when there is one, pulls the sum from its own thread. Without one the
-/// channels follow the runtime's clock undecoded, so sounds loop and complete all the same.
+/// Sums the playing channels, and holds the sum below clipping. A device, when there is one, pulls the sum
+/// from its own thread. Without one the channels follow the runtime's clock undecoded, so sounds loop and
+/// complete all the same.
 class Mixer : public Singleton<Mixer>, public Owner {
 public:
     static constexpr std::size_t kChannelCount = 64;
@@ -28,8 +31,10 @@ public:
 
     void attachDevice();
     void detachDevice();
+    /// Which channels a mix lets through; the others move on all the same, unheard.
+    using Hearing = std::function<bool(const Sound&)>;
     /// Fills `output` with the next whole frames.
-    void mix(std::span<float> output);
+    void mix(std::span<float> output, const Hearing& hears = {});
 
 private:
     void serve();
@@ -40,6 +45,7 @@ private:
     std::mutex _lock;
     std::atomic<double> _volume = 1;
     GainRamp _gain{1};
+    PeakLimiter _limiter;
     bool _hasDevice = false;
     std::int64_t _clockFrame = 0;
 };

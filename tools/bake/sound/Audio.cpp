@@ -13,6 +13,8 @@ namespace {
 constexpr double kLoudnessWindowSeconds = 0.1;
 constexpr double kPauseDecibels = -15;
 constexpr double kInaudibleDecibels = -56;
+constexpr double kLimiterAttackSeconds = 0.002;
+constexpr double kLimiterReleaseSeconds = 0.1;
 
 /// Mean power by window, with less weight for rumble and more for the presence range.
 std::vector<double> weightedPowers(const Audio& audio) {
@@ -63,6 +65,37 @@ void setLoudness(Audio& audio, double decibels) {
     const double power =
         std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size());
     amplify(audio, fromDecibels(decibels) / std::sqrt(power));
+}
+
+void limitPeaks(Audio& audio, double ceiling, bool isLoop) {
+    const std::size_t size = audio.size(), attack = std::max<std::size_t>(toFrames(kLimiterAttackSeconds), 1);
+    // A loop is followed twice round and given its second round, by which the gain at the seam is settled.
+    // Anything else is preceded by silence for the gain to sink in, and followed by silence.
+    const std::size_t lead = isLoop ? size : attack, count = isLoop ? 2 * size : size + attack;
+    const auto need = [&](std::size_t index) {
+        if (!isLoop && (index < lead || index >= count))
+            return 1.0;
+        const double height = magnitude(audio[isLoop ? index % size : index - lead]);
+        return height > ceiling ? ceiling / height : 1.0;
+    };
+
+    // The least gain that the coming attack needs, let go of slowly, and then eased in over the attack: each
+    // gain is an average of ones that are each no greater than what this frame needs.
+    const double release = 1 - std::exp(-1 / (kLimiterReleaseSeconds * kRate));
+    std::vector<double> held(count);
+    double gain = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        double ahead = 1;
+        for (std::size_t j = i; j < i + attack; ++j)
+            ahead = std::min(ahead, need(j));
+        held[i] = gain = std::min(ahead, gain + (1 - gain) * release);
+    }
+    double sum = static_cast<double>(attack);
+    for (std::size_t i = 0; i < count; ++i) {
+        sum += held[i] - (i >= attack ? held[i - attack] : 1);
+        if (i >= lead)
+            audio[i - lead] = audio[i - lead] * (sum / static_cast<double>(attack));
+    }
 }
 
 Audio atSpeed(const Audio& audio, double speed) {

@@ -45,6 +45,10 @@ double peak(const Audio& audio);
 /// Throws when it is silent.
 void setLoudness(Audio& audio, double decibels);
 
+/// Holds every peak at or below `ceiling` with a gain that sinks smoothly just ahead of it and recovers
+/// after it, so that only the loudest moments give way. A loop is held round its seam as anywhere else.
+void limitPeaks(Audio& audio, double ceiling, bool isLoop);
+
 /// Faster and higher, or slower and lower, like a tape.
 Audio atSpeed(const Audio& audio, double speed);
 /// Equal-power ends: two such fades that overlap keep a steady loudness.

@@ -11,6 +11,10 @@ namespace {
 /// is encoded with this much of its other end on either side, which the file's header then tells decoders to
 /// skip.
 constexpr std::ptrdiff_t kOverlapFrames = 1152;
+/// Even so a loop's two ends are coded apart, and where they meet their coding noise shows as a step as large
+/// as the steepest of the sound's own. A loop is coded finer, which keeps that step well below them.
+constexpr const char* kLoopQuality = "3";
+constexpr const char* kQuality = "5";
 
 Audio overlapped(const Audio& loop) {
     if (std::ssize(loop) < kOverlapFrames)
@@ -68,7 +72,7 @@ std::string encodeMp3(const Master& master, const Workshop& workshop) {
     const std::string raw = workshop.path("master.raw"), encoded = workshop.path("master.mp3");
     writeBytes(raw, littleEndian16(master.isLoop ? overlapped(master.audio) : master.audio));
     workshop.run({"lame", "--quiet", "--noreplaygain", "-r", "-s", "44.1", "--little-endian", "--resample",
-                  "44.1", "-V", "5", raw, encoded});
+                  "44.1", "-V", master.isLoop ? kLoopQuality : kQuality, raw, encoded});
     std::string mp3 = readBytes(encoded);
     if (master.isLoop)
         skipOverlaps(mp3);

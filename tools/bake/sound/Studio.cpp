@@ -15,6 +15,8 @@ namespace {
 constexpr double kHighestPeakDecibels = -1.5;
 constexpr double kTailFadeSeconds = 0.02;
 constexpr int kDeepestGroup = 8;
+/// Holding the peaks down takes a little of the loudness, which is made up; a few rounds of both settle.
+constexpr int kLimiterRounds = 3;
 
 const std::map<std::string, Audio (*)(Options&)> kSynthesisers{
     {"tone", &synthesiseTone},
@@ -101,7 +103,18 @@ void finish(Master& master, double loopSeconds, Options& options) {
         trimTail(master.audio);
         fadeEnds(master.audio, 0, kTailFadeSeconds);
     }
-    setLoudness(master.audio, options.number("level"));
+    const double level = options.number("level");
+    setLoudness(master.audio, level);
+    if (options.has("limit")) {
+        const double ceiling = options.number("limit");
+        if (ceiling >= 0)
+            throw std::runtime_error("a limit is in decibels below full scale");
+        for (int round = 0; round < kLimiterRounds; ++round) {
+            limitPeaks(master.audio, fromDecibels(ceiling), master.isLoop);
+            setLoudness(master.audio, level);
+        }
+        limitPeaks(master.audio, fromDecibels(ceiling), master.isLoop);
+    }
     const double excess = 20 * std::log10(peak(master.audio)) - kHighestPeakDecibels;
     if (excess > 0)
         throw std::runtime_error("the mix peaks " + std::to_string(excess) + " dB too high");
