@@ -131,9 +131,14 @@ void setWidths(std::vector<Glyph>& glyphs, const FontRecipe& recipe, double pixe
 /// would snap on its own, and the gap between two letters would change with where the word begins.
 class Metrics {
 public:
-    explicit Metrics(double pixels) : _tracking(kTracking * pixels), _base(wholePixels(kBaseline * pixels)) {}
+    explicit Metrics(double pixels)
+        : _tracking(kTracking * pixels),
+          _base(wholePixels(kBaseline * pixels)),
+          _lineHeight(wholePixels(kLineHeight * pixels)) {}
 
     int base() const { return _base; }
+    /// Lines, too, lie whole pixels apart, or their distances would alternate.
+    int lineHeight() const { return _lineHeight; }
     int advance(const Glyph& glyph) const { return wholePixels(step(glyph)); }
     int xOffset(const Glyph& glyph) const {
         return glyph.offset.x + wholePixels((glyph.width - glyph.naturalAdvance) / 2);
@@ -150,6 +155,7 @@ private:
 
     double _tracking;
     int _base;
+    int _lineHeight;
 };
 
 void describeGlyphs(pugi::xml_node list, const std::vector<Glyph>& glyphs, const Page& page,
@@ -215,15 +221,15 @@ void bakeFont(const FontRecipe& recipe, double scale, const std::filesystem::pat
         throw SourceError(recipe.typeface, "the glyphs of ", recipe.name, " do not fit one page");
     page->raster.writePng(outputFolder / (recipe.name + ".png"));
 
+    setWidths(glyphs, recipe, pixels);
+    const Metrics metrics(pixels);
     pugi::xml_document description;
     pugi::xml_node font = description.append_child("font");
     pugi::xml_node info = font.append_child("info");
     info.append_attribute("face") = recipe.name.c_str();
     info.append_attribute("size") = hundredths(pixels).c_str();
     pugi::xml_node common = font.append_child("common");
-    setWidths(glyphs, recipe, pixels);
-    const Metrics metrics(pixels);
-    common.append_attribute("lineHeight") = hundredths(kLineHeight * pixels).c_str();
+    common.append_attribute("lineHeight") = metrics.lineHeight();
     common.append_attribute("base") = metrics.base();
     pugi::xml_node pageEntry = font.append_child("pages").append_child("page");
     pageEntry.append_attribute("id") = 0;

@@ -26,27 +26,28 @@ std::vector<std::string> allCopy() {
     return texts;
 }
 
-/// Where on the screen each glyph of `field` begins, across, less where the first one does.
-std::vector<float> glyphSpacing(const TextField& field) {
+/// Where on the screen each glyph of `field` begins, less where the first one does.
+std::vector<Point> glyphSpacing(const TextField& field) {
     const Stage& stage = mainStage();
     const Matrix toScreen = stage.windowTransform(stage.screenSize());
     DrawList list;
     field.render(list, {.matrix = toScreen, .clip = {0, 0, stage.screenSize().x, stage.screenSize().y}});
-    std::vector<float> lefts;
+    std::vector<Point> corners;
     for (const DrawList::Batch& batch : list.batches())
         for (std::size_t corner = 0; corner < batch.vertices.size(); corner += 4)
-            lefts.push_back(batch.vertices[corner].x);
-    for (float& left : std::views::reverse(lefts))
-        left -= lefts.front();
-    return lefts;
+            corners.push_back({batch.vertices[corner].x, batch.vertices[corner].y});
+    for (Point& corner : std::views::reverse(corners))
+        corner = corner - corners.front();
+    return corners;
 }
 
 // Where a font is drawn pixel for pixel, each glyph is moved onto a whole pixel. Were its pen to advance by
-// fractions, the gap between two letters would change with the fraction of a pixel where the word begins.
-TEST(Type, EveryWordKeepsItsLetterSpacingWhereverItBeginsOnTheScreen) {
+// fractions, the gap between two letters, or two lines, would change with the fraction of a pixel where the
+// text begins.
+TEST(Type, EveryTextKeepsItsSpacingWhereverItBeginsOnTheScreen) {
     const std::vector<std::string> texts = allCopy();
     ASSERT_GT(texts.size(), 200U);
-    constexpr double kLeft = 40;
+    constexpr Point kCorner{40, 20};
     constexpr std::array kFractions{0.25, 0.5, 0.75};
     for (const ScreenSize screen : {ScreenSize{480, 320}, ScreenSize{672, 448}, ScreenSize{1136, 640}}) {
         GameDriver game({.screen = screen});
@@ -60,10 +61,10 @@ TEST(Type, EveryWordKeepsItsLetterSpacingWhereverItBeginsOnTheScreen) {
             int uneven = 0;
             for (const std::string& text : texts) {
                 TextField field(200, 100, text, {.font = font, .size = size, .hAlign = HAlign::Left});
-                field.setX(kLeft);
-                const std::vector<float> onWholePixels = glyphSpacing(field);
+                field.setPosition(kCorner);
+                const std::vector<Point> onWholePixels = glyphSpacing(field);
                 for (const double fraction : kFractions) {
-                    field.setX(kLeft + fraction * screenPixel);
+                    field.setPosition(kCorner + Point{fraction, fraction} * screenPixel);
                     uneven += glyphSpacing(field) != onWholePixels;
                 }
             }
