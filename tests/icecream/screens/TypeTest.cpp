@@ -6,8 +6,6 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
-#include <ranges>
-
 namespace brenlow {
 namespace {
 
@@ -36,8 +34,9 @@ std::vector<Point> glyphSpacing(const TextField& field) {
     for (const DrawList::Batch& batch : list.batches())
         for (std::size_t corner = 0; corner < batch.vertices.size(); corner += 4)
             corners.push_back({batch.vertices[corner].x, batch.vertices[corner].y});
-    for (Point& corner : std::views::reverse(corners))
-        corner = corner - corners.front();
+    const Point first = corners.empty() ? Point{} : corners.front();
+    for (Point& corner : corners)
+        corner = corner - first;
     return corners;
 }
 

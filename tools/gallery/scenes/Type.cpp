@@ -36,6 +36,7 @@ constexpr int kRowsPerColumn = 24;
 /// One language in two columns, from `left`: the places, the other small texts and figures.
 void setSmallTexts(Sprite& sheet, const Copy& copy, double left) {
     std::vector<std::pair<std::string, Font>> lines;
+    lines.reserve(kPlaceCount + kSmallTexts.size() + kFigures.size());
     for (int place = 0; place < kPlaceCount; ++place)
         lines.emplace_back(copy.entryAt("PLACE.ITEM", place).title, fonts::kText10);
     for (const char* path : kSmallTexts)
