@@ -42,6 +42,7 @@ Main::Main() {
 
 void Main::onAddedToStage() {
     removeEventListener(Event::ADDED_TO_STAGE, *this);
+    fixOrientation();
     ZqGlobals::init(*stage());
     ZqGlobals::setFramerate(IceCreamGame::FRAME_RATE);
 

@@ -10,7 +10,7 @@ namespace brenlow {
 const char* const Options::kUsage = R"(Brenlow Ice Cream
 
 Usage: icecream [options]
-  --size WxH          the window's size in pixels (default 1136x640)
+  --size WxH          the window's size in pixels, no taller than wide (default 1136x640)
   --fullscreen        fill the display
   --deployment FILE   addresses and keys, as one JSON object
   --verbose           print the debug console
@@ -34,6 +34,20 @@ ScreenSize ScreenSize::parse(std::string_view text) {
     return {side(text.substr(0, cross)), side(text.substr(std::min(cross + 1, text.size())))};
 }
 
+namespace {
+
+/// The game is landscape only: a window taller than wide would show it as a strip between two wide bands.
+ScreenSize landscape(std::string_view text) {
+    const ScreenSize size = ScreenSize::parse(text);
+    if (size.width < size.height)
+        throw std::invalid_argument(concat("a window of ", text,
+                                           " is taller than wide, and the game is landscape only: try ",
+                                           size.height, "x", size.width));
+    return size;
+}
+
+} // namespace
+
 Options Options::parse(std::span<const std::string> words) {
     Options options;
     for (auto word = words.begin(); word != words.end(); ++word) {
@@ -43,7 +57,7 @@ Options Options::parse(std::span<const std::string> words) {
             return *++word;
         };
         if (*word == "--size")
-            options.size = ScreenSize::parse(value());
+            options.size = landscape(value());
         else if (*word == "--fullscreen")
             options.isFullscreen = true;
         else if (*word == "--deployment")

@@ -22,6 +22,7 @@ struct Options {
     /// Throws `std::invalid_argument` with one line that says what is wrong.
     static Options parse(std::span<const std::string> words);
 
+    /// Never taller than wide.
     ScreenSize size;
     bool isFullscreen = false;
     std::optional<std::filesystem::path> deploymentFile;

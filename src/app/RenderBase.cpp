@@ -22,12 +22,14 @@ void RenderBase::updateViewport(double width, double height) {
 
     adjustBaseSizes(width, height);
     _isPortrait = width < height;
-    baseWidth = _isPortrait ? kShortSide : kLongSide;
-    baseHeight = _isPortrait ? kLongSide : kShortSide;
+    // Locked in landscape, a portrait screen is fitted as a very narrow landscape one.
+    const bool standsUpright = _isPortrait && !_isOrientationFixed;
+    baseWidth = standsUpright ? kShortSide : kLongSide;
+    baseHeight = standsUpright ? kLongSide : kShortSide;
 
     const Point fitted{std::min(width, height * baseWidth / baseHeight),
                        std::min(height, width * baseHeight / baseWidth)};
-    const double widthDivisor = (_isPortrait ? fitted.x : fitted.y) <= kLargestSmallScreen ? 1 : 2;
+    const double widthDivisor = (standsUpright ? fitted.x : fitted.y) <= kLargestSmallScreen ? 1 : 2;
     baseWidth += (width - fitted.x) / widthDivisor;
     _viewport = {0, (height - fitted.y) / 2, width, fitted.y};
 }

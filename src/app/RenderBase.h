@@ -13,7 +13,12 @@ public:
 
     /// In screen pixels.
     const Rect& viewport() const { return _viewport; }
+    /// Whether the screen was taller than wide when the stage was fitted.
     bool isPortrait() const { return _isPortrait; }
+
+    /// Locks the stage in landscape: a device turns only between its two landscapes, and a screen that is
+    /// taller than wide shows the landscape stage across its width, with bands above and below.
+    void fixOrientation() { _isOrientationFixed = true; }
 
 protected:
     /// The root is made between frames, once the display is running, and handed to `rendererCreated`.
@@ -27,6 +32,7 @@ protected:
 private:
     Rect _viewport;
     bool _isPortrait = false;
+    bool _isOrientationFixed = false;
 };
 
 } // namespace brenlow

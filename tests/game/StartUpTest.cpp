@@ -17,10 +17,18 @@ TEST(StartUp, FitsTheStageAndPicksTheAssetsForTheScreen) {
         ScreenSize screen;
         double stageWidth, top, across, down, assetScale;
     } kCases[] = {
-        {{480, 320}, 480, 0, 1, 1, 1},         {{960, 640}, 480, 0, 2, 2, 1.4},
-        {{1136, 640}, 568, 0, 2, 2, 2},        {{1024, 768}, 480, 42.667, 2.133, 2.133, 1.4},
-        {{800, 480}, 560, 0, 1.429, 1.5, 1.4}, {{1024, 600}, 542, 0, 1.889, 1.875, 1.4},
-        {{1280, 800}, 520, 0, 2.462, 2.5, 2},  {{1920, 1080}, 630, 0, 3.048, 3.375, 2},
+        {{480, 320}, 480, 0, 1, 1, 1},
+        {{960, 640}, 480, 0, 2, 2, 1.4},
+        {{1136, 640}, 568, 0, 2, 2, 2},
+        {{1024, 768}, 480, 42.667, 2.133, 2.133, 1.4},
+        {{800, 480}, 560, 0, 1.429, 1.5, 1.4},
+        {{1024, 600}, 542, 0, 1.889, 1.875, 1.4},
+        {{1280, 800}, 520, 0, 2.462, 2.5, 2},
+        {{1920, 1080}, 630, 0, 3.048, 3.375, 2},
+        // Taller than wide, the landscape stage spans the width between bands above and below.
+        {{320, 480}, 480, 133.333, 0.667, 0.667, 1},
+        {{640, 960}, 480, 266.667, 1.333, 1.333, 1.4},
+        {{1080, 1920}, 480, 600, 2.25, 2.25, 2},
     };
     for (const auto& fit : kCases) {
         GameDriver game({.screen = fit.screen});
@@ -46,6 +54,13 @@ TEST(StartUp, ReadsTheCommandLine) {
                                                {"--size", "0x0"},
                                                {"--size", "800x480px"}})
         EXPECT_THROW(Options::parse(words), std::invalid_argument) << words.back();
+
+    EXPECT_EQ(Options::parse(std::vector<std::string>{"--size", "800x800"}).size.width, 800);
+    EXPECT_THAT(
+        [] {
+            Options::parse(std::vector<std::string>{"--fullscreen", "--size", "640x960"});
+        },
+        ThrowsMessage<std::invalid_argument>(AllOf(HasSubstr("landscape"), HasSubstr("960x640"))));
 }
 
 TEST(StartUp, TheBackgroundIsSilentAndComingBackLeavesTheSoundSettingAlone) {

@@ -21,9 +21,8 @@ constexpr double kLineHeight = 1.1;
 constexpr double kBaseline = 0.86;
 /// A little air between letters keeps the condensed face readable when it is small.
 constexpr double kTracking = 0.012;
-constexpr double kSmallestKerning = 0.01;
 
-/// In logical pixels. With less, the words of the smallest font run together where glyphs snap to pixels.
+/// In logical pixels. The typeface's own blank is so narrow that the words of the smallest font run together.
 constexpr double kNarrowestBlank = 2.6;
 
 constexpr Pixel kClearWhite{255, 255, 255, 0};
@@ -108,38 +107,77 @@ private:
 struct Glyph {
     char32_t code;
     PixelRect offset;
+    /// In pixels of the page, as the typeface has it.
     double naturalAdvance;
+    /// The room that it takes: wider for a tabular digit or a blank, which stand in the middle of it.
+    double width = 0;
 };
 
-void describeGlyphs(pugi::xml_node list, const std::vector<Glyph>& glyphs, const Page& page,
-                    const FontRecipe& recipe, double pixels) {
+/// Tabular digits take the room of the widest, and the blank at least `kNarrowestBlank`.
+void setWidths(std::vector<Glyph>& glyphs, const FontRecipe& recipe, double pixels) {
     double digitWidth = 0;
     for (const Glyph& glyph : glyphs)
         if (isDigit(glyph.code))
             digitWidth = std::max(digitWidth, glyph.naturalAdvance);
+    for (Glyph& glyph : glyphs) {
+        glyph.width = recipe.hasTabularDigits && isDigit(glyph.code) ? digitWidth : glyph.naturalAdvance;
+        if (glyph.code == ' ')
+            glyph.width = std::max(glyph.width, kNarrowestBlank * pixels / recipe.size);
+    }
+}
 
+/// Glyphs are drawn pixel for pixel on whole pixels, so every length that the text layout adds up is a whole
+/// pixel of the page, rounded at this size as hinting would. Were the pen to move by fractions, each glyph
+/// would snap on its own, and the gap between two letters would change with where the word begins.
+class Metrics {
+public:
+    explicit Metrics(double pixels)
+        : _tracking(kTracking * pixels),
+          _base(wholePixels(kBaseline * pixels)),
+          _lineHeight(wholePixels(kLineHeight * pixels)) {}
+
+    int base() const { return _base; }
+    /// Lines, too, lie whole pixels apart, or their distances would alternate.
+    int lineHeight() const { return _lineHeight; }
+    int advance(const Glyph& glyph) const { return wholePixels(step(glyph)); }
+    int xOffset(const Glyph& glyph) const {
+        return glyph.offset.x + wholePixels((glyph.width - glyph.naturalAdvance) / 2);
+    }
+    int yOffset(const Glyph& glyph) const { return glyph.offset.y + _base; }
+    /// Makes the distance from one pen to the next the whole number of pixels nearest to the kerned one.
+    int kerning(const Glyph& first, double kerned) const {
+        return wholePixels(step(first) + kerned) - advance(first);
+    }
+
+private:
+    static int wholePixels(double length) { return static_cast<int>(std::lround(length)); }
+    double step(const Glyph& glyph) const { return glyph.width + _tracking; }
+
+    double _tracking;
+    int _base;
+    int _lineHeight;
+};
+
+void describeGlyphs(pugi::xml_node list, const std::vector<Glyph>& glyphs, const Page& page,
+                    const Metrics& metrics) {
     list.append_attribute("count") = glyphs.size();
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];
-        double advance = recipe.hasTabularDigits && isDigit(glyph.code) ? digitWidth : glyph.naturalAdvance;
-        if (glyph.code == ' ')
-            advance = std::max(advance, kNarrowestBlank * pixels / recipe.size);
         pugi::xml_node entry = list.append_child("char");
         entry.append_attribute("id") = static_cast<unsigned>(glyph.code);
         entry.append_attribute("x") = page.places[i].x;
         entry.append_attribute("y") = page.places[i].y;
         entry.append_attribute("width") = page.places[i].width;
         entry.append_attribute("height") = page.places[i].height;
-        entry.append_attribute("xoffset") =
-            hundredths(glyph.offset.x + (advance - glyph.naturalAdvance) / 2).c_str();
-        entry.append_attribute("yoffset") = hundredths(glyph.offset.y + kBaseline * pixels).c_str();
-        entry.append_attribute("xadvance") = hundredths(advance + kTracking * pixels).c_str();
+        entry.append_attribute("xoffset") = metrics.xOffset(glyph);
+        entry.append_attribute("yoffset") = metrics.yOffset(glyph);
+        entry.append_attribute("xadvance") = metrics.advance(glyph);
         entry.append_attribute("page") = 0;
     }
 }
 
 void describeKerning(pugi::xml_node list, const std::vector<Glyph>& glyphs, const Typeface& typeface,
-                     const FontRecipe& recipe, double pixels) {
+                     const FontRecipe& recipe, const Metrics& metrics) {
     // Pairs of rare signs would make the file several times larger for nothing.
     const auto isKerned = [&](char32_t code) {
         constexpr std::u32string_view kCommonAccents = U"àèéìòùÈ’";
@@ -150,14 +188,15 @@ void describeKerning(pugi::xml_node list, const std::vector<Glyph>& glyphs, cons
         for (const Glyph& second : glyphs) {
             if (!isKerned(first.code) || !isKerned(second.code))
                 continue;
-            const double amount = typeface.measure(std::u32string{first.code, second.code}) -
+            const double kerned = typeface.measure(std::u32string{first.code, second.code}) -
                                   first.naturalAdvance - second.naturalAdvance;
-            if (std::abs(amount) < kSmallestKerning * pixels)
+            const int amount = metrics.kerning(first, kerned);
+            if (amount == 0)
                 continue;
             pugi::xml_node entry = list.append_child("kerning");
             entry.append_attribute("first") = static_cast<unsigned>(first.code);
             entry.append_attribute("second") = static_cast<unsigned>(second.code);
-            entry.append_attribute("amount") = hundredths(amount).c_str();
+            entry.append_attribute("amount") = amount;
         }
     }
 }
@@ -182,19 +221,21 @@ void bakeFont(const FontRecipe& recipe, double scale, const std::filesystem::pat
         throw SourceError(recipe.typeface, "the glyphs of ", recipe.name, " do not fit one page");
     page->raster.writePng(outputFolder / (recipe.name + ".png"));
 
+    setWidths(glyphs, recipe, pixels);
+    const Metrics metrics(pixels);
     pugi::xml_document description;
     pugi::xml_node font = description.append_child("font");
     pugi::xml_node info = font.append_child("info");
     info.append_attribute("face") = recipe.name.c_str();
     info.append_attribute("size") = hundredths(pixels).c_str();
     pugi::xml_node common = font.append_child("common");
-    common.append_attribute("lineHeight") = hundredths(kLineHeight * pixels).c_str();
-    common.append_attribute("base") = hundredths(kBaseline * pixels).c_str();
+    common.append_attribute("lineHeight") = metrics.lineHeight();
+    common.append_attribute("base") = metrics.base();
     pugi::xml_node pageEntry = font.append_child("pages").append_child("page");
     pageEntry.append_attribute("id") = 0;
     pageEntry.append_attribute("file") = (recipe.name + ".png").c_str();
-    describeGlyphs(font.append_child("chars"), glyphs, *page, recipe, pixels);
-    describeKerning(font.append_child("kernings"), glyphs, typeface, recipe, pixels);
+    describeGlyphs(font.append_child("chars"), glyphs, *page, metrics);
+    describeKerning(font.append_child("kernings"), glyphs, typeface, recipe, metrics);
 
     if (const auto file = outputFolder / (recipe.name + ".fnt"); !description.save_file(file.c_str(), ""))
         throw SourceError(file, "cannot be written");

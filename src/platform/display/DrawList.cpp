@@ -48,14 +48,17 @@ void DrawList::addPicture(const RenderState& state, const Texture& texture, Colo
 void DrawList::addGlyph(const RenderState& state, const Texture& glyph, Point position, double scale,
                         Color color) {
     constexpr double kTolerance = 0.01;
+    // Every glyph of a line lies the same fraction of a pixel off, and a centred line often half a pixel:
+    // so that all its glyphs go the same way, the point where they tip over is not a half.
+    const auto offWholePixel = [](double at) { return std::floor(at + 0.5 + kTolerance) - at; };
     const Rect rect{position.x + glyph.content().x * scale, position.y + glyph.content().y * scale,
                     glyph.content().width * scale, glyph.content().height * scale};
     RenderState placed = state;
     const Rect onScreen = state.matrix.apply(rect);
     if (std::abs(onScreen.width - glyph.region().width) < kTolerance)
-        placed.matrix.tx += std::round(onScreen.x) - onScreen.x;
+        placed.matrix.tx += offWholePixel(onScreen.x);
     if (std::abs(onScreen.height - glyph.region().height) < kTolerance)
-        placed.matrix.ty += std::floor(onScreen.y + 0.5 + kTolerance) - onScreen.y;
+        placed.matrix.ty += offWholePixel(onScreen.y);
     addQuad(placed, rect, glyph, paint(state, color), true);
 }
 
