@@ -23,8 +23,9 @@ private:
                 {.key = "london-bridge", .anchor = Anchor::Centre, .y = 56},
                 {.key = "ground-strip", .isStrip = true, .y = 189},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 164},
-                {.key = "big-ben_complete", .y = 28},
-                {.key = "ra-building", .anchor = Anchor::Right, .y = 60},
+                // Westminster stands at the right, well clear of the stall, and the pub on the corner behind it.
+                {.key = "big-ben_complete", .anchor = Anchor::Right, .y = 28},
+                {.key = "ra-building", .y = 60},
                 {.key = "curb-strip", .isStrip = true, .y = 250},
                 {.key = "phonebox", .anchor = Anchor::Right, .x = -50, .y = 166},
                 {.key = "bus-sign_complete", .x = 14, .y = 157},
