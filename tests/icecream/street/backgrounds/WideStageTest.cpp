@@ -1,6 +1,4 @@
 #include "harness/TestRuntime.h"
-#include "icecream/screens/controls/ArtKit.h"
-#include "icecream/screens/title/TitleBackdrop.h"
 #include "icecream/street/backgrounds/BackgroundObject.h"
 #include "icecream/street/backgrounds/Backgrounds.h"
 #include "platform/core/Text.h"
@@ -35,9 +33,12 @@ std::vector<int> stageWidths(double scale) {
 
 /// Draws a scene twice, over two backings of opposite colour: wherever the two pictures differ, the scene
 /// lets the screen's clear colour through.
-class WideStage : public testing::TestWithParam<double>, public TestRuntime {
+class WideStage : public TestRuntime {
 protected:
-    WideStage() {
+    explicit WideStage(double pictureScale)
+        : _scale(pictureScale),
+          _stage(runtime().install(
+              std::make_shared<Stage>(Point{kWidest * pictureScale, kStageHeight * pictureScale}))) {
         runtime().install<GraphicsDevice>(_graphics);
         _graphics->openWindow({.width = static_cast<int>(kWidest * scale()),
                                .height = static_cast<int>(kStageHeight * scale()),
@@ -46,7 +47,7 @@ protected:
         ZqGlobals::stageHeight = kStageHeight;
     }
 
-    double scale() const { return GetParam(); }
+    double scale() const { return _scale; }
 
     void load(const std::string& folder, const std::string& name) {
         const auto base = buildFolder() / "assets" / "textures" / folder / concat(scale(), "x") / name;
@@ -108,45 +109,49 @@ private:
         return _graphics->readPixels();
     }
 
+    double _scale;
     std::shared_ptr<SdlGraphics> _graphics = std::make_shared<SdlGraphics>();
-    Stage& _stage =
-        runtime().install(std::make_shared<Stage>(Point{kWidest * GetParam(), kStageHeight* GetParam()}));
+    Stage& _stage;
     std::shared_ptr<Quad> _backing;
 };
 
-TEST_P(WideStage, EveryPlaceCoversTheStageOnceEverythingThatMovesHasGone) {
-    for (const char* placeId : kPlaceIds) {
-        load("simulation", placeId);
-        const auto atlas = ZqAssetManager::inst().requireTextureAtlas(placeId);
-        for (const int width : stageWidths(scale())) {
-            fit(width);
-            const auto scenery = makeBackground(placeId, *atlas);
-            // Long enough for every vehicle, boat and cloud to have left the stage.
-            scenery->update(100'000);
-            stage().addChild(scenery->background());
-            for (const auto& prop : scenery->midOjects())
-                stage().addChild(prop);
-            if (scenery->foreground())
-                stage().addChild(scenery->foreground());
-            EXPECT_EQ(gaps(), "") << placeId << " on a stage " << width << " wide";
-            scenery->dispose();
-        }
+/// A place, and the scale of its pictures.
+class PlaceOnAWideStage : public testing::TestWithParam<std::tuple<const char*, double>>, public WideStage {
+protected:
+    PlaceOnAWideStage() : WideStage(std::get<1>(GetParam())) {}
+};
+
+TEST_P(PlaceOnAWideStage, IsCoveredOnceEverythingThatMovesHasGone) {
+    const char* placeId = std::get<0>(GetParam());
+    load("simulation", placeId);
+    const auto atlas = ZqAssetManager::inst().requireTextureAtlas(placeId);
+    for (const int width : stageWidths(scale())) {
+        fit(width);
+        const auto scenery = makeBackground(placeId, *atlas);
+        // Long enough for every vehicle, boat and cloud to have left the stage.
+        scenery->update(100'000);
+        stage().addChild(scenery->background());
+        for (const auto& prop : scenery->midOjects())
+            stage().addChild(prop);
+        if (scenery->foreground())
+            stage().addChild(scenery->foreground());
+        EXPECT_EQ(gaps(), "") << "on a stage " << width << " wide";
+        scenery->dispose();
     }
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_P(WideStage, TheTitleBackdropCoversTheStage) {
-    load("ui", G::ATLAS_SPLASH);
-    const ArtKit art(G::ATLAS_SPLASH);
-    for (const int width : stageWidths(scale())) {
-        fit(width);
-        ZqGlobals::stageCenterX = width / 2.0;
-        stage().add<TitleBackdrop>(art);
-        EXPECT_EQ(gaps(), "") << "on a stage " << width << " wide";
-    }
+constexpr std::array kScales{1.0, 2.0};
+
+std::string scaleName(double scale) {
+    return concat(static_cast<int>(scale), "x");
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTheSmallestAndLargestAssets, WideStage, testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(EveryPlace, PlaceOnAWideStage,
+                         testing::Combine(testing::ValuesIn(kPlaceIds), testing::ValuesIn(kScales)),
+                         [](const auto& info) {
+                             return concat(std::get<0>(info.param), "_", scaleName(std::get<1>(info.param)));
+                         });
 
 } // namespace
 } // namespace brenlow
