@@ -116,13 +116,13 @@ private:
 };
 
 /// A place, and the scale of its pictures.
-class PlaceOnAWideStage : public testing::TestWithParam<std::tuple<const char*, double>>, public WideStage {
+class PlaceOnAWideStage : public testing::TestWithParam<std::tuple<std::string, double>>, public WideStage {
 protected:
     PlaceOnAWideStage() : WideStage(std::get<1>(GetParam())) {}
 };
 
 TEST_P(PlaceOnAWideStage, IsCoveredOnceEverythingThatMovesHasGone) {
-    const char* placeId = std::get<0>(GetParam());
+    const std::string& placeId = std::get<0>(GetParam());
     load("simulation", placeId);
     const auto atlas = ZqAssetManager::inst().requireTextureAtlas(placeId);
     for (const int width : stageWidths(scale())) {
@@ -148,7 +148,9 @@ std::string scaleName(double scale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, PlaceOnAWideStage,
-                         testing::Combine(testing::ValuesIn(kPlaceIds), testing::ValuesIn(kScales)),
+                         testing::Combine(testing::ValuesIn(std::vector<std::string>(kPlaceIds.begin(),
+                                                                                     kPlaceIds.end())),
+                                          testing::ValuesIn(kScales)),
                          [](const auto& info) {
                              return concat(std::get<0>(info.param), "_", scaleName(std::get<1>(info.param)));
                          });
