@@ -27,7 +27,8 @@ private:
                 {.key = "ropes", .anchor = Anchor::Centre, .y = 216},
             },
             .mid = {
-                {.key = "ca-palm-tree", .x = -10, .y = 258},
+                // A pair at the end of the boulevard, well clear of the stall.
+                {.key = "ca-palm-tree", .anchor = Anchor::Right, .x = -62, .y = 258},
                 {.key = "ca-palm-tree", .anchor = Anchor::Right, .x = 16, .y = 258},
             },
         };

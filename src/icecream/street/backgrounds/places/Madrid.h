@@ -22,9 +22,11 @@ private:
                 {.key = "madrid_floor", .anchor = Anchor::Centre, .pivot = Anchor::Right, .x = 20, .y = 224,
                  .isMirrored = true},
                 {.key = "house-complete", .anchor = Anchor::Centre, .x = 20, .y = 27},
-                {.key = "light", .anchor = Anchor::Centre, .x = -166, .y = 135},
-                {.key = "light", .anchor = Anchor::Centre, .x = -86, .y = 135},
-                {.key = "light", .anchor = Anchor::Centre, .x = -246, .y = 135},
+                // The lamps keep to the square's open side, clear of the stall and its parasol. They stand
+                // evenly spaced, and on the narrowest stage all three are one.
+                {.key = "light", .pivot = Anchor::Centre, .x = 364, .y = 135},
+                {.key = "light", .anchor = Anchor::Centre, .x = 124, .y = 135},
+                {.key = "light", .anchor = Anchor::Right, .pivot = Anchor::Centre, .x = -116, .y = 135},
             },
             .mid = {
                 {.key = "statue", .anchor = Anchor::Right, .x = -4, .y = 258},

@@ -27,8 +27,9 @@ private:
                 {.key = "ra-city", .anchor = Anchor::Right, .y = 86},
                 {.key = "ca-palace", .anchor = Anchor::Centre, .y = 28},
                 {.key = "ra-ground", .anchor = Anchor::Right, .x = 2, .y = 226},
-                {.key = "light2", .anchor = Anchor::Centre, .x = -16, .y = 164},
-                {.key = "light2", .anchor = Anchor::Centre, .x = 140, .y = 164},
+                // Beside the cathedral, on the side of the square away from the stall.
+                {.key = "light2", .anchor = Anchor::Centre, .x = 150, .y = 164},
+                {.key = "light2", .anchor = Anchor::Centre, .x = 204, .y = 164},
             },
             .mid = {
                 {.key = "figures", .anchor = Anchor::Right, .x = -76, .y = 254},
