@@ -3,6 +3,8 @@
 #include "icecream/street/characters/People.h"
 #include "icecream/street/stall/Staff.h"
 #include "icecream/street/stall/Vendor.h"
+#include "platform/sdl/SdlGraphics.h"
+#include "zq/common/ZqGlobals.h"
 #include "zq/display/ZqAnimatedSprite.h"
 #include "zq/loading/ZqAssetManager.h"
 
@@ -54,15 +56,68 @@ protected:
 
     Vendor& buildStall() { return *mainStage().add<Vendor>(*stall, 200, G::LANES[1]); }
 
-    void buyEverything() {
+    void buyEverything(bool withVan = true) {
         Model& model = game.model();
         model.startGame();
         model.giveBalance(1e6);
         for (const auto& [id, upgrade] : model.vars().upgradesDict)
-            ASSERT_TRUE(model.buyUpgrade(id));
+            if (withVan || id != G::UPGRADE_ICECREAM_VAN) {
+                ASSERT_TRUE(model.buyUpgrade(id));
+            }
         for (const auto& [id, staff] : model.vars().staffDict)
             model.hireStaff(staff, true);
     }
+
+    /// Draws the stage with only these pieces shown, and what holds them.
+    Bitmap drawOnly(const std::vector<const DisplayObject*>& shown) {
+        std::vector<std::pair<DisplayObject*, bool>> hidden;
+        const auto hideOthers = [&](auto& self, Sprite& root) -> bool {
+            bool holdsShown = false;
+            for (const auto& child : root.children()) {
+                bool keep = std::ranges::find(shown, child.get()) != shown.end();
+                if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && !keep)
+                    keep = self(self, *sprite);
+                if (!keep) {
+                    hidden.emplace_back(child.get(), child->isVisible());
+                    child->setVisible(false);
+                }
+                holdsShown = holdsShown || keep;
+            }
+            return holdsShown;
+        };
+        hideOthers(hideOthers, mainStage());
+        Bitmap picture = game.draw().readPixels();
+        for (const auto& [piece, wasVisible] : hidden)
+            piece->setVisible(wasVisible);
+        return picture;
+    }
+
+    /// How many pixels of a box, given in a piece's own coordinates, change when the pieces in front are
+    /// drawn.
+    int coveredPixels(const Bitmap& everything, const Bitmap& behind, const DisplayObject& piece,
+                      Rect box) const {
+        const Point from = piece.localToGlobal({box.x, box.y});
+        const Point to = piece.localToGlobal({box.right(), box.bottom()});
+        int covered = 0;
+        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+                covered += everything.at(x, y) == behind.at(x, y) ? 0 : 1;
+        return covered;
+    }
+
+    /// The topmost row of the stage that a piece paints, or the stage's height where it paints nothing.
+    int topRowOf(const DisplayObject& piece) {
+        const Bitmap blank = drawOnly({});
+        const Bitmap drawn = drawOnly({&piece});
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x)
+                if (!(drawn.at(x, y) == blank.at(x, y)))
+                    return y;
+        return drawn.height;
+    }
+
+    /// How many rows above a line a piece paints.
+    int rowsAbove(const DisplayObject& piece, int line) { return std::max(0, line - topRowOf(piece)); }
 
     /// Random looks, enough of them to meet every row of every table.
     template <class Person>
@@ -146,6 +201,88 @@ TEST_F(FiguresTest, TheVanTakesItsOwnLayoutAndLeavesNothingRunning) {
     vendor.removeFromParent(true);
     game.advance(3000);
     EXPECT_EQ(GameClocks::animationClock().size(), before);
+}
+
+TEST_F(FiguresTest, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
+    // The faces, in the frames of the bodies: each frame begins 58 above the counter, and 18 (seller), 21
+    // (cashier) or 16 (assistant) left of the middle of the head. The seller's upper body reaches from his
+    // brow to just above his apron's pocket.
+    const Rect face{-3, 15, 14.5, 18};
+    const Rect sellerFace{face.x + 18, face.y, face.width, face.height};
+    const Rect sellerUpperBody{8, 15, 22, 33};
+    const Rect cashierFace{face.x + 21, face.y, face.width, face.height};
+    const Rect assistantFace{face.x + 16, face.y, face.width, face.height};
+
+    buyEverything(false);
+    for (const bool hasVan : {false, true}) {
+        if (hasVan) {
+            ASSERT_TRUE(game.model().buyUpgrade(G::UPGRADE_ICECREAM_VAN));
+        }
+        const char* const vehicle = hasVan ? "van" : "stall";
+        Vendor& vendor = buildStall();
+        const auto& pieces = dynamic_cast<const Sprite&>(*vendor.children().front()).children();
+        const auto bodyOf = [](const StaffFigure* figure) {
+            return GameDriver::all<ZqAnimatedSprite>(*figure).at(0);
+        };
+        const auto* seller = GameDriver::all<Seller>(vendor).at(0);
+        const auto* cashier = GameDriver::all<Cashier>(vendor).at(0);
+        const auto* assistant = GameDriver::all<Assistant>(vendor).at(0);
+        /// The pieces drawn before this one, and itself.
+        const auto upTo = [&](const DisplayObject* last) {
+            std::vector<const DisplayObject*> behind;
+            for (auto piece = pieces.begin(); behind.empty() || behind.back() != last; ++piece)
+                behind.push_back(piece->get());
+            return behind;
+        };
+
+        // Whatever he holds, and whatever stands on the counter, leaves every face in sight.
+        ZqAnimatedSprite& sellersBody = *bodyOf(seller);
+        const int giving = sellersBody.playAnimation(Seller::GIVE)->numFrames();
+        for (int frame = -1; frame < giving; ++frame) {
+            if (frame < 0)
+                sellersBody.playAnimation(Seller::SERVE);
+            else
+                sellersBody.playAnimation(Seller::GIVE)->setCurrentFrame(frame);
+            const auto pose =
+                concat(vehicle, frame < 0 ? ", serving" : concat(", giving, frame ", frame + 1));
+            const Bitmap everything = drawOnly({&vendor});
+            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(seller)), *bodyOf(seller), sellerFace), 0)
+                << pose;
+            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(seller)), *bodyOf(seller), sellerUpperBody), 0)
+                << pose;
+            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(cashier)), *bodyOf(cashier), cashierFace), 0)
+                << pose;
+            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(assistant)), *bodyOf(assistant), assistantFace),
+                      0)
+                << pose;
+        }
+
+        // The entertainer's head and hands rise above the tallest grown-up who can queue in front of him.
+        int tallest = mainStage().height();
+        for (int i = 0; i < 30; ++i) {
+            for (const std::shared_ptr<Figure>& adult :
+                 {std::static_pointer_cast<Figure>(std::make_shared<Man>(*customers)),
+                  std::static_pointer_cast<Figure>(std::make_shared<Woman>(*customers))}) {
+                mainStage().addChild(adult);
+                adult->playAnimation(Customer::kAnimationIdle);
+                adult->setScale(G::SCALES[1]);
+                adult->setPosition(vendor.x() + 200, ZqGlobals::stageHeight - G::LANES[1]);
+                tallest = std::min(tallest, topRowOf(*adult));
+                adult->removeFromParent(true);
+            }
+        }
+        const auto layers = GameDriver::all<MovieClip>(dynamic_cast<const Sprite&>(*pieces.back()));
+        ASSERT_EQ(layers.size(), 3U);
+        for (int frame = 0; frame < layers.front()->numFrames(); ++frame) {
+            for (MovieClip* layer : layers)
+                layer->setCurrentFrame(frame);
+            const auto when = concat(vehicle, ", frame ", frame + 1);
+            EXPECT_GE(rowsAbove(*layers[0], tallest), 5) << "left hand, " << when;
+            EXPECT_GE(rowsAbove(*layers[1], tallest), 5) << "right hand, " << when;
+            EXPECT_GE(rowsAbove(*layers[2], tallest), 16) << "head, " << when;
+        }
+        vendor.removeFromParent(true);
+    }
 }
 
 TEST_F(FiguresTest, TheStallOpensOnRealTimeEvenWhilePaused) {

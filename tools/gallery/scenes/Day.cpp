@@ -2,6 +2,7 @@
 #include "icecream/simulation/Customer.h"
 #include "icecream/street/CustomerView.h"
 #include "platform/core/Text.h"
+#include "zq/maths/Math2.h"
 
 namespace brenlow::gallery {
 
@@ -22,7 +23,13 @@ int queueLength() {
                               [](const CustomerView* view) { return view->customer().isAtVendor(); }));
 }
 
-/// Trades until the queue is long, or half the day has gone.
+/// As many as may wait at the primary place, with everything that has been bought.
+int longestQueue(const GameDriver& game, const Day& day) {
+    return std::max(1, Math2::toInt(game.model().vars().placeDict.at(day.places.front()).queueLength *
+                                    game.model().upgradedQueueLength()));
+}
+
+/// Trades until the queue is long (full, with everything bought), or half the day has gone.
 void trade(GameDriver& game, const Day& day) {
     game.reachMenus();
     game.planDay(day.places, day.weather);
@@ -30,8 +37,8 @@ void trade(GameDriver& game, const Day& day) {
         game.buyEverything(day.hasVan);
     game.startDay();
     game.advance(14'000);
-    game.advanceUntil([&] { return queueLength() >= (day.hasEverything ? 5 : 3); },
-                      game.model().dayDuration() * 500.0);
+    const int wanted = day.hasEverything ? longestQueue(game, day) : 3;
+    game.advanceUntil([&] { return queueLength() >= wanted; }, game.model().dayDuration() * 500.0);
     game.advance(600);
 }
 
@@ -52,6 +59,7 @@ void addPlaces() {
         scenes()[concat("place/", place)] = dayScene({.places = {place}});
         scenes()[concat("crowded/", place)] =
             dayScene({.places = {place}, .hasEverything = true, .hasVan = true});
+        scenes()[concat("crowded-stall/", place)] = dayScene({.places = {place}, .hasEverything = true});
     }
 }
 
