@@ -204,14 +204,31 @@ TEST_F(FiguresTest, TheVanTakesItsOwnLayoutAndLeavesNothingRunning) {
 }
 
 TEST_F(FiguresTest, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
+    // The top of the tallest grown-up who can wait in the queue.
+    int tallest = mainStage().height();
+    for (int i = 0; i < 30; ++i) {
+        for (const std::shared_ptr<Figure>& adult :
+             {std::static_pointer_cast<Figure>(std::make_shared<Man>(*customers)),
+              std::static_pointer_cast<Figure>(std::make_shared<Woman>(*customers))}) {
+            mainStage().addChild(adult);
+            adult->playAnimation(Customer::kAnimationIdle);
+            adult->setScale(G::SCALES[1]);
+            adult->setPosition(240, ZqGlobals::stageHeight - G::LANES[1]);
+            tallest = std::min(tallest, topRowOf(*adult));
+            adult->removeFromParent(true);
+        }
+    }
+
     // The faces, in the frames of the bodies: each frame begins 58 above the counter, and 18 (seller), 21
     // (cashier) or 16 (assistant) left of the middle of the head. The seller's upper body reaches from his
     // brow to just above his apron's pocket.
     const Rect face{-3, 15, 14.5, 18};
-    const Rect sellerFace{face.x + 18, face.y, face.width, face.height};
-    const Rect sellerUpperBody{8, 15, 22, 33};
-    const Rect cashierFace{face.x + 21, face.y, face.width, face.height};
-    const Rect assistantFace{face.x + 16, face.y, face.width, face.height};
+    const auto faceIn = [&](double frameLeft) {
+        return Rect{face.x + frameLeft, face.y, face.width, face.height};
+    };
+    const auto bodyOf = [](const StaffFigure* figure) {
+        return GameDriver::all<ZqAnimatedSprite>(*figure).at(0);
+    };
 
     buyEverything(false);
     for (const bool hasVan : {false, true}) {
@@ -221,21 +238,26 @@ TEST_F(FiguresTest, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
         const char* const vehicle = hasVan ? "van" : "stall";
         Vendor& vendor = buildStall();
         const auto& pieces = dynamic_cast<const Sprite&>(*vendor.children().front()).children();
-        const auto bodyOf = [](const StaffFigure* figure) {
-            return GameDriver::all<ZqAnimatedSprite>(*figure).at(0);
-        };
-        const auto* seller = GameDriver::all<Seller>(vendor).at(0);
-        const auto* cashier = GameDriver::all<Cashier>(vendor).at(0);
-        const auto* assistant = GameDriver::all<Assistant>(vendor).at(0);
-        /// The pieces drawn before this one, and itself.
+        // A piece with everything that is drawn before it.
         const auto upTo = [&](const DisplayObject* last) {
             std::vector<const DisplayObject*> behind;
             for (auto piece = pieces.begin(); behind.empty() || behind.back() != last; ++piece)
                 behind.push_back(piece->get());
             return behind;
         };
+        const auto* seller = GameDriver::all<Seller>(vendor).at(0);
+        const struct {
+            const char* name;
+            const StaffFigure* figure;
+            Rect box;
+        } sights[] = {
+            {"the seller's face", seller, faceIn(18)},
+            {"the seller's upper body", seller, {8, 15, 22, 33}},
+            {"the cashier's face", GameDriver::all<Cashier>(vendor).at(0), faceIn(21)},
+            {"the assistant's face", GameDriver::all<Assistant>(vendor).at(0), faceIn(16)},
+        };
 
-        // Whatever he holds, and whatever stands on the counter, leaves every face in sight.
+        // Whatever the seller holds, and whatever stands on the counter, leaves them in sight.
         ZqAnimatedSprite& sellersBody = *bodyOf(seller);
         const int giving = sellersBody.playAnimation(Seller::GIVE)->numFrames();
         for (int frame = -1; frame < giving; ++frame) {
@@ -243,43 +265,23 @@ TEST_F(FiguresTest, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
                 sellersBody.playAnimation(Seller::SERVE);
             else
                 sellersBody.playAnimation(Seller::GIVE)->setCurrentFrame(frame);
-            const auto pose =
-                concat(vehicle, frame < 0 ? ", serving" : concat(", giving, frame ", frame + 1));
             const Bitmap everything = drawOnly({&vendor});
-            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(seller)), *bodyOf(seller), sellerFace), 0)
-                << pose;
-            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(seller)), *bodyOf(seller), sellerUpperBody), 0)
-                << pose;
-            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(cashier)), *bodyOf(cashier), cashierFace), 0)
-                << pose;
-            EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(assistant)), *bodyOf(assistant), assistantFace),
-                      0)
-                << pose;
+            for (const auto& [name, figure, box] : sights)
+                EXPECT_EQ(coveredPixels(everything, drawOnly(upTo(figure)), *bodyOf(figure), box), 0)
+                    << name << " at the " << vehicle << ", "
+                    << (frame < 0 ? "serving" : concat("giving, frame ", frame + 1));
         }
 
-        // The entertainer's head and hands rise above the tallest grown-up who can queue in front of him.
-        int tallest = mainStage().height();
-        for (int i = 0; i < 30; ++i) {
-            for (const std::shared_ptr<Figure>& adult :
-                 {std::static_pointer_cast<Figure>(std::make_shared<Man>(*customers)),
-                  std::static_pointer_cast<Figure>(std::make_shared<Woman>(*customers))}) {
-                mainStage().addChild(adult);
-                adult->playAnimation(Customer::kAnimationIdle);
-                adult->setScale(G::SCALES[1]);
-                adult->setPosition(vendor.x() + 200, ZqGlobals::stageHeight - G::LANES[1]);
-                tallest = std::min(tallest, topRowOf(*adult));
-                adult->removeFromParent(true);
-            }
-        }
+        // The entertainer's head and hands rise above the queue in front of him.
         const auto layers = GameDriver::all<MovieClip>(dynamic_cast<const Sprite&>(*pieces.back()));
         ASSERT_EQ(layers.size(), 3U);
         for (int frame = 0; frame < layers.front()->numFrames(); ++frame) {
             for (MovieClip* layer : layers)
                 layer->setCurrentFrame(frame);
-            const auto when = concat(vehicle, ", frame ", frame + 1);
-            EXPECT_GE(rowsAbove(*layers[0], tallest), 5) << "left hand, " << when;
-            EXPECT_GE(rowsAbove(*layers[1], tallest), 5) << "right hand, " << when;
-            EXPECT_GE(rowsAbove(*layers[2], tallest), 16) << "head, " << when;
+            const auto when = concat(" at the ", vehicle, ", frame ", frame + 1);
+            EXPECT_GE(rowsAbove(*layers[0], tallest), 5) << "left hand" << when;
+            EXPECT_GE(rowsAbove(*layers[1], tallest), 5) << "right hand" << when;
+            EXPECT_GE(rowsAbove(*layers[2], tallest), 16) << "head" << when;
         }
         vendor.removeFromParent(true);
     }
