@@ -20,7 +20,7 @@ using testing::IsEmpty;
 /// The baked atlases, and the animation clock moved by hand.
 class FiguresTest : public testing::Test {
 protected:
-    FiguresTest() {
+    explicit FiguresTest(const GameOptions& options = {}) : game(options) {
         game.reachTitle();
         customers = G::assetManager->requireTextureAtlas(G::ATLAS_CUSTOMERS);
         stall = G::assetManager->requireTextureAtlas(G::ATLAS_SELLER);
@@ -96,8 +96,8 @@ protected:
     /// drawn.
     int coveredPixels(const Bitmap& everything, const Bitmap& behind, const DisplayObject& piece,
                       Rect box) const {
-        const Point from = piece.localToGlobal({box.x, box.y});
-        const Point to = piece.localToGlobal({box.right(), box.bottom()});
+        const Point from = toPixels(piece.localToGlobal({box.x, box.y}));
+        const Point to = toPixels(piece.localToGlobal({box.right(), box.bottom()}));
         int covered = 0;
         for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
             for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
@@ -105,19 +105,24 @@ protected:
         return covered;
     }
 
-    /// The topmost row of the stage that a piece paints, or the stage's height where it paints nothing.
-    int topRowOf(const DisplayObject& piece) {
+    static Point toPixels(Point onStage) {
+        const Rect& viewport = mainStage().viewport();
+        return Point{viewport.x, viewport.y} + onStage * mainStage().contentScaleFactor();
+    }
+
+    /// The top of what a piece paints on the stage, or the stage's foot where it paints nothing.
+    double topOf(const DisplayObject& piece) {
         const Bitmap blank = drawOnly({});
         const Bitmap drawn = drawOnly({&piece});
         for (int y = 0; y < drawn.height; ++y)
             for (int x = 0; x < drawn.width; ++x)
                 if (!(drawn.at(x, y) == blank.at(x, y)))
-                    return y;
-        return drawn.height;
+                    return (y - mainStage().viewport().y) / mainStage().contentScaleFactor();
+        return mainStage().stageHeight();
     }
 
-    /// How many rows above a line a piece paints.
-    int rowsAbove(const DisplayObject& piece, int line) { return std::max(0, line - topRowOf(piece)); }
+    /// How high above a line a piece paints.
+    double heightAbove(const DisplayObject& piece, double line) { return std::max(0.0, line - topOf(piece)); }
 
     /// Random looks, enough of them to meet every row of every table.
     template <class Person>
@@ -203,9 +208,19 @@ TEST_F(FiguresTest, TheVanTakesItsOwnLayoutAndLeavesNothingRunning) {
     EXPECT_EQ(GameClocks::animationClock().size(), before);
 }
 
-TEST_F(FiguresTest, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
+/// The figures, drawn for screens that take the pictures at 1x, 1.4x and 2x.
+class FiguresOnScreen : public FiguresTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    FiguresOnScreen() : FiguresTest({.screen = GetParam()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryScale, FiguresOnScreen,
+                         testing::Values(ScreenSize{480, 320}, ScreenSize{960, 640}, ScreenSize{1136, 640}),
+                         [](const auto& info) { return concat(info.param.width, "x", info.param.height); });
+
+TEST_P(FiguresOnScreen, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
     // The top of the tallest grown-up who can wait in the queue.
-    int tallest = mainStage().height();
+    double tallest = ZqGlobals::stageHeight;
     for (int i = 0; i < 30; ++i) {
         for (const std::shared_ptr<Figure>& adult :
              {std::static_pointer_cast<Figure>(std::make_shared<Man>(*customers)),
@@ -214,7 +229,7 @@ TEST_F(FiguresTest, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
             adult->playAnimation(Customer::kAnimationIdle);
             adult->setScale(G::SCALES[1]);
             adult->setPosition(240, ZqGlobals::stageHeight - G::LANES[1]);
-            tallest = std::min(tallest, topRowOf(*adult));
+            tallest = std::min(tallest, topOf(*adult));
             adult->removeFromParent(true);
         }
     }
@@ -279,9 +294,9 @@ TEST_F(FiguresTest, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
             for (MovieClip* layer : layers)
                 layer->setCurrentFrame(frame);
             const auto when = concat(" at the ", vehicle, ", frame ", frame + 1);
-            EXPECT_GE(rowsAbove(*layers[0], tallest), 5) << "left hand" << when;
-            EXPECT_GE(rowsAbove(*layers[1], tallest), 5) << "right hand" << when;
-            EXPECT_GE(rowsAbove(*layers[2], tallest), 16) << "head" << when;
+            EXPECT_GE(heightAbove(*layers[0], tallest), 5) << "left hand" << when;
+            EXPECT_GE(heightAbove(*layers[1], tallest), 5) << "right hand" << when;
+            EXPECT_GE(heightAbove(*layers[2], tallest), 16) << "head" << when;
         }
         vendor.removeFromParent(true);
     }
