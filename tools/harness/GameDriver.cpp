@@ -1,6 +1,7 @@
 #include "harness/GameDriver.h"
 
 #include "app/BrenlowApp.h"
+#include "harness/DriverCall.h"
 #include "platform/core/Text.h"
 #include "platform/sdl/SdlGraphics.h"
 
@@ -139,6 +140,7 @@ void GameDriver::waitFor(std::string_view path, double milliseconds) {
 }
 
 SdlGraphics& GameDriver::draw() {
+    [[maybe_unused]] const DriverCall call{};
     if (!_graphics->window()) {
         const Point screen = mainStage().screenSize();
         _graphics->openWindow(
@@ -149,6 +151,7 @@ SdlGraphics& GameDriver::draw() {
 }
 
 void GameDriver::savePicture(const std::filesystem::path& file) {
+    [[maybe_unused]] const DriverCall call{};
     SdlGraphics::writePng(draw().readPixels(), file);
 }
 

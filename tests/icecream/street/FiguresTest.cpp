@@ -1,3 +1,4 @@
+#include "harness/DriverCall.h"
 #include "harness/GameDriver.h"
 #include "icecream/simulation/Customer.h"
 #include "icecream/street/characters/People.h"
@@ -86,7 +87,10 @@ protected:
             return holdsShown;
         };
         hideOthers(hideOthers, mainStage());
-        Bitmap picture = game.draw().readPixels();
+        Bitmap picture = [this] {
+            [[maybe_unused]] const DriverCall call{};
+            return game.draw().readPixels();
+        }();
         for (const auto& [piece, wasVisible] : hidden)
             piece->setVisible(wasVisible);
         return picture;

@@ -1,25 +1,15 @@
+#include "harness/DriverCall.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
 #include "support/StageTest.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace brenlow {
 namespace {
 
 constexpr Color kRed = 0xFF0000;
 constexpr Color kBlue = 0x0000FF;
-
-/// The GL driver never frees what it allocates as it loads and first draws, which is no leak of ours.
-#ifdef __SANITIZE_ADDRESS__
-using DriverCall = __lsan::ScopedDisabler;
-#else
-struct DriverCall {};
-#endif
 
 /// The parameter is the SDL render driver.
 class Drawing : public StageTest, public testing::WithParamInterface<const char*> {

@@ -1,3 +1,4 @@
+#include "harness/DriverCall.h"
 #include "harness/TestRuntime.h"
 #include "icecream/street/backgrounds/BackgroundObject.h"
 #include "icecream/street/backgrounds/Backgrounds.h"
@@ -40,6 +41,7 @@ protected:
           _stage(runtime().install(
               std::make_shared<Stage>(Point{kWidest * pictureScale, kStageHeight * pictureScale}))) {
         runtime().install<GraphicsDevice>(_graphics);
+        [[maybe_unused]] const DriverCall call{};
         _graphics->openWindow({.width = static_cast<int>(kWidest * scale()),
                                .height = static_cast<int>(kStageHeight * scale()),
                                .isOffscreen = true});
@@ -105,6 +107,7 @@ protected:
 private:
     Bitmap drawOver(Color backing) {
         _backing->setColor(backing);
+        [[maybe_unused]] const DriverCall call{};
         _graphics->draw(_stage);
         return _graphics->readPixels();
     }
