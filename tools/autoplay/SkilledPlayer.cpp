@@ -7,7 +7,7 @@ namespace brenlow {
 namespace {
 
 // Rules of thumb.
-constexpr double kCrowdOfUnknownPlace = 45;
+constexpr double kCrowdOfUnknownPlace = 60;
 constexpr double kGoodNews = 1.5;
 constexpr double kBadNews = 0.6;
 constexpr double kCostOfIngredient = 0.45;
@@ -98,18 +98,23 @@ void SkilledPlayer::invest(Model& model) const {
 SkilledPlayer::Plan SkilledPlayer::choosePlan(Model& model) const {
     const auto staff = model.vars().staff();
     auto promotions = model.vars().promotions();
+    std::erase_if(promotions, [this](const PromotionData* promotion) { return promotion->name == _forgone; });
     promotions.push_back(nullptr);
     const auto products = productsToConsider(model);
 
     Plan best;
     for (unsigned crew = 0; crew < 1U << staff.size(); ++crew) {
         Plan plan;
+        bool isForgone = false;
         for (std::size_t i = 0; i < staff.size(); ++i) {
             const bool isHired = (crew >> i & 1) != 0;
+            isForgone |= isHired && staff[i]->name == _forgone;
             model.hireStaff(*staff[i], isHired);
             if (isHired)
                 plan.staff.push_back(staff[i]);
         }
+        if (isForgone)
+            continue;
         for (const PromotionData* promotion : promotions) {
             for (const Product& product : products) {
                 plan.promotion = promotion;
@@ -127,7 +132,8 @@ void SkilledPlayer::chooseStalls(const Model& model, Plan& plan) const {
     const Multipliers multipliers = Multipliers::of(model.vars());
     std::vector<Stall> candidates;
     for (const auto& [name, place] : model.vars().placeDict)
-        candidates.push_back(forecast(model, plan, multipliers, place));
+        if (name != _forgone)
+            candidates.push_back(forecast(model, plan, multipliers, place));
     std::ranges::sort(candidates, std::greater(), &Stall::worth);
 
     plan.stalls.clear();
