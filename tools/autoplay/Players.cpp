@@ -19,6 +19,8 @@ constexpr int kPlainAmount = 2;
 constexpr int kRichestFlavour = 10;
 constexpr double kFlavourForPrice = 1.25;
 constexpr int kConesOfOneTub = 5;
+/// A day is quiet when the stall had a queue for less than this share of it.
+constexpr double kQuiet = 0.5;
 
 double shownRating(const PlaceData& place) {
     return std::clamp(place.popularity + place.popularityAdded, 0.0, 1.0);
@@ -78,7 +80,7 @@ void ExpandingPlayer::plan(Model& model) {
         model.rentLocation(G::LOCATION_CORVESSI, 0);
     rentAnotherPlace(model, _forgone);
     const int places = model.getRentedLocationCount(day);
-    const bool wasQuiet = _framesWithQueue < _frames / 2;
+    const bool wasQuiet = _framesWithQueue < kQuiet * _frames;
     const bool isGrown = places == SimulationData::kSlotCount;
 
     const auto hires = [&](const StaffData& staff) {
@@ -97,28 +99,28 @@ void ExpandingPlayer::plan(Model& model) {
     }
     const double reserve = kDaysOfRentInHand * (rentOfToday(model) + wages);
 
-    // What makes the stall faster comes first.
-    auto upgrades = model.vars().upgrades();
-    std::ranges::sort(upgrades, {}, [](const UpgradeData* upgrade) {
+    // After a busy day, what makes the stall quicker; after a quiet one, the rest.
+    const auto isWanted = [&](const UpgradeData* upgrade) {
         const bool isQuicker = upgrade->timeToPay < 0 || upgrade->timeToServe < 0 || upgrade->timeToMake < 0;
-        return std::pair(!isQuicker, upgrade->cost);
-    });
-    const auto next = std::ranges::find_if(upgrades, [this](const UpgradeData* upgrade) {
-        return !upgrade->purchased && upgrade->name != _forgone;
-    });
-    if (isGrown && next != upgrades.end() && model.balance() >= (*next)->cost + reserve)
+        return !upgrade->purchased && upgrade->name != _forgone && isQuicker != wasQuiet;
+    };
+    const auto upgrades = model.vars().upgrades();
+    const auto next = std::ranges::min_element(
+        upgrades, {}, [&](const UpgradeData* upgrade) { return std::pair(!isWanted(upgrade), upgrade->cost); });
+    if (isGrown && next != upgrades.end() && isWanted(*next) && model.balance() >= (*next)->cost + reserve)
         model.buyUpgrade((*next)->name);
 
-    // The quieter yesterday was, the bigger the promotion, while a fiftieth of the cash pays for it.
+    // The quieter yesterday was, the bigger the promotion, as far as a fiftieth of the cash pays.
     auto promotions = model.vars().promotions();
-    std::erase_if(promotions, [this](const PromotionData* promotion) { return promotion->name == _forgone; });
     std::ranges::sort(promotions, {}, &PromotionData::popularity);
     const PromotionData* chosen = nullptr;
-    if (wasQuiet && !promotions.empty()) {
-        const double quietness = 1 - 2.0 * _framesWithQueue / std::max(1, _frames);
-        chosen = promotions[std::min(promotions.size() - 1, static_cast<std::size_t>(quietness * promotions.size()))];
-        if (chosen->cost * places * kCashPerPromotion > model.balance())
-            chosen = nullptr;
+    if (wasQuiet) {
+        const double quietness = 1 - static_cast<double>(_framesWithQueue) / std::max(1, _frames) / kQuiet;
+        for (auto size = std::min(promotions.size(), static_cast<std::size_t>(quietness * promotions.size()) + 1);
+             size > 0 && !chosen; --size)
+            if (promotions[size - 1]->name != _forgone &&
+                promotions[size - 1]->cost * places * kCashPerPromotion <= model.balance())
+                chosen = promotions[size - 1];
     }
     for (const PromotionData* promotion : model.vars().promotions())
         model.buyPromotionAll(promotion->name, promotion == chosen);

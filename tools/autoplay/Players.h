@@ -19,11 +19,11 @@ public:
 
 /// Grows as the newcomer does, with a plain rule for everything else. It charges what its least-loved place
 /// bears, with a quarter again as much flavour as the price in each tub, and hires the cashier at a second
-/// place and the assistant at a third. Once it has three, it buys the upgrades that make the stall quicker and
-/// then the others, each time the cheapest that it lacks, when the cash also keeps a week of rents and wages
-/// in hand. After a day on which its stall had a queue for less than half the day, it hires the entertainer
-/// and buys a promotion, the bigger the quieter that day was, if a fiftieth of its cash pays for it. It never
-/// buys, hires or rents what has the name `forgone`.
+/// place and the assistant at a third. Once it has three, it buys the cheapest upgrade that it lacks when the
+/// cash also keeps a week of rents and wages in hand: one that makes the stall quicker after a day on which
+/// its stall had a queue for half the day or more, another after a quieter day. After a quiet day it also
+/// hires the entertainer and buys a promotion, the bigger the quieter that day was, if a fiftieth of its cash
+/// pays for it. It never buys, hires or rents what has the name `forgone`.
 class ExpandingPlayer : public Player {
 public:
     explicit ExpandingPlayer(std::string forgone = {}) : _forgone(std::move(forgone)) {}

@@ -62,15 +62,13 @@ void studyPairs(const Study& study) {
     for (const PlaceData* place : vars.places())
         names.push_back(place->name);
 
-    const Contestant<SkilledPlayer> skilled(std::getenv("ONLY_EXPANDING") ? Study{.seeds = 1} : study);
+    const Contestant<SkilledPlayer> skilled(study);
     const Contestant<ExpandingPlayer> expanding(study);
     std::printf("A season's EBIT with everything: skilled %.0f, expanding %.0f.\n\n", skilled.ebit.mean(),
                 expanding.ebit.mean());
     std::printf("| what it gains | skilled | expanding | verdict |\n|---|--:|--:|---|\n");
     for (const std::string& name : names) {
-        if (const char* only = std::getenv("ONLY_NAMES"); only && std::string(only).find(name) == std::string::npos)
-            continue;
-        const Gain first = std::getenv("ONLY_EXPANDING") ? Gain{0, 1} : skilled.gainOf(study, name);
+        const Gain first = skilled.gainOf(study, name);
         const Gain second = expanding.gainOf(study, name);
         const bool pays = (first.isMeasured() && first.mean > 0) || (second.isMeasured() && second.mean > 0);
         const bool loses = first.mean < 0 && second.mean < 0;
