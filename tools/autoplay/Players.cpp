@@ -1,8 +1,8 @@
 #include "autoplay/Players.h"
 
 #include "autoplay/Shopping.h"
-#include "icecream/simulation/TradingDay.h"
 #include "icecream/model/data/Multipliers.h"
+#include "icecream/simulation/TradingDay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,8 +105,9 @@ void ExpandingPlayer::plan(Model& model) {
         return !upgrade->purchased && upgrade->name != _forgone && isQuicker != wasQuiet;
     };
     const auto upgrades = model.vars().upgrades();
-    const auto next = std::ranges::min_element(
-        upgrades, {}, [&](const UpgradeData* upgrade) { return std::pair(!isWanted(upgrade), upgrade->cost); });
+    const auto next = std::ranges::min_element(upgrades, {}, [&](const UpgradeData* upgrade) {
+        return std::pair(!isWanted(upgrade), upgrade->cost);
+    });
     if (isGrown && next != upgrades.end() && isWanted(*next) && model.balance() >= (*next)->cost + reserve)
         model.buyUpgrade((*next)->name);
 
@@ -116,7 +117,8 @@ void ExpandingPlayer::plan(Model& model) {
     const PromotionData* chosen = nullptr;
     if (wasQuiet) {
         const double quietness = 1 - static_cast<double>(_framesWithQueue) / std::max(1, _frames) / kQuiet;
-        for (auto size = std::min(promotions.size(), static_cast<std::size_t>(quietness * promotions.size()) + 1);
+        for (auto size =
+                 std::min(promotions.size(), static_cast<std::size_t>(quietness * promotions.size()) + 1);
              size > 0 && !chosen; --size)
             if (promotions[size - 1]->name != _forgone &&
                 promotions[size - 1]->cost * places * kCashPerPromotion <= model.balance())

@@ -11,7 +11,7 @@ public:
 };
 
 /// The steady player, who also rents the best-loved place that it does not have, up to three, as soon as
-/// the cash left after restocking covers a week of all the rents. It keeps the product it started with.
+/// its cash covers a week of all the rents, the new one's included. It keeps the product it started with.
 class GrowingNewcomer : public SteadyPlayer {
 public:
     void plan(Model& model) override;

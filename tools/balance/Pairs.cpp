@@ -72,8 +72,11 @@ void studyPairs(const Study& study) {
         const Gain second = expanding.gainOf(study, name);
         const bool pays = (first.isMeasured() && first.mean > 0) || (second.isMeasured() && second.mean > 0);
         const bool loses = first.mean < 0 && second.mean < 0;
-        std::printf("| %s | %s | %s | %s |\n", name.c_str(), describe(first).c_str(), describe(second).c_str(),
-                    loses ? "loses" : pays ? "pays" : "not measured");
+        std::printf("| %s | %s | %s | %s |\n", name.c_str(), describe(first).c_str(),
+                    describe(second).c_str(),
+                    loses  ? "loses"
+                    : pays ? "pays"
+                           : "not measured");
         std::fflush(stdout);
     }
     std::printf("\n");

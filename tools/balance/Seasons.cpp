@@ -29,8 +29,9 @@ public:
     void review(const Model& model) override {
         _player.review(model);
         for (int index = 0; index < model.getSimulationCount(model.currentDay()); ++index)
-            lowestRating = std::min(lowestRating,
-                                    model.getSimulationData(model.currentDay(), index).calculateLocationPopularity());
+            lowestRating =
+                std::min(lowestRating,
+                         model.getSimulationData(model.currentDay(), index).calculateLocationPopularity());
         const int day = model.currentDay() + 1;
         for (int level = 1; level <= model.level(); ++level)
             levelDays[level - 1] = levelDays[level - 1] > 0 ? levelDays[level - 1] : day;
@@ -130,8 +131,9 @@ std::vector<std::vector<double>> playSeasons(const Study& study, const PlayerMak
 void studySeasons(const Study& study) {
     studyFirstDay(study);
 
-    std::printf("| season | finished | in profit | mean EBIT | lowest | highest | cones sold | lowest rating |\n"
-                "|---|--:|--:|--:|--:|--:|--:|--:|\n");
+    std::printf(
+        "| season | finished | in profit | mean EBIT | lowest | highest | cones sold | lowest rating |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|\n");
     const auto steady = printStrategy(study, "steady", maker<SteadyPlayer>());
     printStrategy(study, "steady, fast forward", maker<SteadyPlayer>(), Model::kFastTimeScale);
     const auto growing = printStrategy(study, "newcomer who grows", maker<GrowingNewcomer>());

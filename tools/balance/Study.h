@@ -71,7 +71,8 @@ using PlayerMaker = std::function<std::unique_ptr<Player>()>;
 /// One season of each seed, on the same weather and news for every player. The figures of a season are
 /// whether it was finished, its EBIT, the cones sold, the lowest rating of a rented place, then the days of
 /// the levels and the upgrades.
-std::vector<std::vector<double>> playSeasons(const Study& study, const PlayerMaker& make, double timeScale = 1);
+std::vector<std::vector<double>> playSeasons(const Study& study, const PlayerMaker& make,
+                                             double timeScale = 1);
 
 // Each prints its tables as Markdown.
 void studySeasons(const Study& study);
