@@ -1,8 +1,11 @@
 #include "autoplay/Players.h"
 
 #include "autoplay/Shopping.h"
+#include "icecream/model/data/Multipliers.h"
+#include "icecream/simulation/TradingDay.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brenlow {
 
@@ -10,11 +13,45 @@ namespace {
 
 /// What a stall without help sells on a good day.
 constexpr int kConesOfOneStall = 15;
+constexpr int kDaysOfRentInHand = 7;
+constexpr double kCashPerPromotion = 50;
+constexpr int kPlainAmount = 2;
+constexpr int kRichestFlavour = 10;
+constexpr double kFlavourForPrice = 1.25;
+constexpr int kConesOfOneTub = 5;
+/// A day is quiet when the stall had a queue for less than this share of it.
+constexpr double kQuiet = 0.5;
+
+double shownRating(const PlaceData& place) {
+    return std::clamp(place.popularity + place.popularityAdded, 0.0, 1.0);
+}
+
+/// Rents the best-loved place that is not rented yet, when a week of all the rents is in hand.
+void rentAnotherPlace(Model& model, const std::string& forgone = {}) {
+    const int rented = model.getRentedLocationCount(model.currentDay());
+    if (rented >= SimulationData::kSlotCount)
+        return;
+    const PlaceData* best = nullptr;
+    for (const PlaceData* place : model.vars().places())
+        if (place->name != forgone && !model.isLocationRented(place->name) &&
+            (!best || shownRating(*place) > shownRating(*best)))
+            best = place;
+    if (best && model.balance() >= kDaysOfRentInHand * (rentOfToday(model) + best->cost)) {
+        for (int slot = 0; slot < SimulationData::kSlotCount; ++slot)
+            if (!model.getRentedLocation(model.currentDay(), slot) && model.rentLocation(best->name, slot))
+                return;
+    }
+}
 
 } // namespace
 
 void SteadyPlayer::plan(Model& model) {
-    restock(model, kConesOfOneStall);
+    restock(model, kConesOfOneStall * model.getRentedLocationCount(model.currentDay()));
+}
+
+void GrowingNewcomer::plan(Model& model) {
+    rentAnotherPlace(model);
+    SteadyPlayer::plan(model);
 }
 
 void GreedyPlayer::plan(Model& model) {
@@ -26,11 +63,103 @@ void Spendthrift::plan(Model& model) {
     rentOnly(model, {G::LOCATION_CORVESSI, G::LOCATION_NEW_YORK, G::LOCATION_PARIS});
     restock(model, 2 * kConesOfOneStall * SimulationData::kSlotCount);
     for (const UpgradeData* upgrade : model.vars().upgrades())
-        model.buyUpgrade(upgrade->name);
+        if (model.balance() - upgrade->cost >= rentOfToday(model))
+            model.buyUpgrade(upgrade->name);
     for (const StaffData* staff : model.vars().staff())
         model.hireStaff(*staff, true);
     for (const PromotionData* promotion : model.vars().promotions())
         model.buyPromotionAll(promotion->name);
+}
+
+void ExpandingPlayer::plan(Model& model) {
+    const int day = model.currentDay();
+    for (int slot = 0; slot < SimulationData::kSlotCount; ++slot)
+        if (const PlaceData* place = model.getRentedLocation(day, slot); place && place->name == _forgone)
+            model.endRentLocation(slot);
+    if (model.getRentedLocationCount(day) == 0)
+        model.rentLocation(G::LOCATION_CORVESSI, 0);
+    rentAnotherPlace(model, _forgone);
+    const int places = model.getRentedLocationCount(day);
+    const bool wasQuiet = _framesWithQueue < kQuiet * _frames;
+    const bool isGrown = places == SimulationData::kSlotCount;
+
+    const auto hires = [&](const StaffData& staff) {
+        if (staff.name == _forgone)
+            return false;
+        if (staff.name == G::STAFF_CASHIER)
+            return places >= 2;
+        if (staff.name == G::STAFF_ASSISTANT)
+            return places >= 3;
+        return isGrown && wasQuiet;
+    };
+    double wages = 0;
+    for (const StaffData* staff : model.vars().staff()) {
+        model.hireStaff(*staff, hires(*staff));
+        wages += hires(*staff) ? staff->cost * places : 0;
+    }
+    const double reserve = kDaysOfRentInHand * (rentOfToday(model) + wages);
+
+    // After a busy day, what makes the stall quicker; after a quiet one, the rest.
+    const auto isWanted = [&](const UpgradeData* upgrade) {
+        const bool isQuicker = upgrade->timeToPay < 0 || upgrade->timeToServe < 0 || upgrade->timeToMake < 0;
+        return !upgrade->purchased && upgrade->name != _forgone && isQuicker != wasQuiet;
+    };
+    const auto upgrades = model.vars().upgrades();
+    const auto next = std::ranges::min_element(upgrades, {}, [&](const UpgradeData* upgrade) {
+        return std::pair(!isWanted(upgrade), upgrade->cost);
+    });
+    if (isGrown && next != upgrades.end() && isWanted(*next) && model.balance() >= (*next)->cost + reserve)
+        model.buyUpgrade((*next)->name);
+
+    // The quieter yesterday was, the bigger the promotion, as far as a fiftieth of the cash pays.
+    auto promotions = model.vars().promotions();
+    std::ranges::sort(promotions, {}, &PromotionData::popularity);
+    const PromotionData* chosen = nullptr;
+    if (wasQuiet) {
+        const double quietness = 1 - static_cast<double>(_framesWithQueue) / std::max(1, _frames) / kQuiet;
+        for (auto size =
+                 std::min(promotions.size(), static_cast<std::size_t>(quietness * promotions.size()) + 1);
+             size > 0 && !chosen; --size)
+            if (promotions[size - 1]->name != _forgone &&
+                promotions[size - 1]->cost * places * kCashPerPromotion <= model.balance())
+                chosen = promotions[size - 1];
+    }
+    for (const PromotionData* promotion : model.vars().promotions())
+        model.buyPromotionAll(promotion->name, promotion == chosen);
+    _framesWithQueue = 0;
+    _frames = 0;
+
+    // What the least-loved place bears, in a tub rich enough to please at that price.
+    double lowest = 1;
+    for (int index = 0; index < model.getSimulationCount(day); ++index)
+        lowest = std::min(lowest, model.getSimulationData(day, index).calculatePopularity());
+    const double price = priceLimit(lowest);
+    const int flavour = std::min(kRichestFlavour, static_cast<int>(std::ceil(kFlavourForPrice * price)));
+    setProduct(model, {kPlainAmount, kPlainAmount, flavour, kConesOfOneTub, price});
+    restock(model, places * stallCapacity(model.vars(), Multipliers::of(model.vars()), kConesOfOneTub));
+}
+
+void ExpandingPlayer::watch(const TradingDay& day) {
+    _framesWithQueue += day.primary().queueLength() > 0 ? 1 : 0;
+    ++_frames;
+}
+
+bool ExpandingPlayer::economise(Model& model) {
+    for (const PromotionData* promotion : model.vars().promotions()) {
+        if (promotion->purchased) {
+            model.buyPromotionAll(promotion->name, false);
+            return true;
+        }
+    }
+    auto staff = model.vars().staff();
+    std::ranges::reverse(staff);
+    for (const StaffData* kind : staff) {
+        if (kind->purchased) {
+            model.hireStaff(*kind, false);
+            return true;
+        }
+    }
+    return model.endRentLocation(2) || model.endRentLocation(1);
 }
 
 bool Spendthrift::economise(Model& model) {

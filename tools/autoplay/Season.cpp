@@ -33,7 +33,8 @@ bool playDay(ManualClock& clock, Player& player, double timeScale) {
     return true;
 }
 
-bool playSeason(ManualClock& clock, Player& player, double timeScale) {
+bool playSeason(ManualClock& clock, Player& player, double timeScale,
+                const std::function<void()>& beforeNewDay) {
     Model& model = Model::inst();
     while (playDay(clock, player, timeScale)) {
         if (model.currentDay() + 1 >= model.totalDays()) {
@@ -41,6 +42,8 @@ bool playSeason(ManualClock& clock, Player& player, double timeScale) {
             model.endGame();
             return true;
         }
+        if (beforeNewDay)
+            beforeNewDay();
         model.startNewDay();
     }
     return false;

@@ -30,7 +30,9 @@ void runFrame(ManualClock& clock, TradingDay& day);
 /// Plans, pays for, trades and closes today. False, with nothing traded, when the player cannot pay.
 bool playDay(ManualClock& clock, Player& player, double timeScale = 1);
 
-/// Plays the running game to its end. False when the player went broke on the way.
-bool playSeason(ManualClock& clock, Player& player, double timeScale = 1);
+/// Plays the running game to its end. False when the player went broke on the way. `beforeNewDay`, when
+/// given, runs just before each later day is opened.
+bool playSeason(ManualClock& clock, Player& player, double timeScale = 1,
+                const std::function<void()>& beforeNewDay = {});
 
 } // namespace brenlow

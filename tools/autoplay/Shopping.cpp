@@ -17,12 +17,21 @@ void topUp(Model& model, const std::string& item, int dailyUse, int daysItKeeps)
     int quantity = (missing + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT * G::STOCK_INCREMENT;
     if (dailyUse * (daysItKeeps - 1) >= kBulkQuantity)
         quantity = std::max(quantity, kBulkQuantity);
-    while (quantity > 0 && model.calculateBulkDiscount(item, quantity) > model.balance())
+    // A purchase may not eat into today's rent.
+    while (quantity > 0 && model.calculateBulkDiscount(item, quantity) > model.balance() - rentOfToday(model))
         quantity -= G::STOCK_INCREMENT;
     model.buyStock(item, quantity);
 }
 
 } // namespace
+
+double rentOfToday(const Model& model) {
+    double rent = 0;
+    for (int slot = 0; slot < SimulationData::kSlotCount; ++slot)
+        if (const PlaceData* place = model.getRentedLocation(model.currentDay(), slot))
+            rent += place->cost;
+    return rent;
+}
 
 void restock(Model& model, double cones) {
     const Product& product = model.globalProduct();

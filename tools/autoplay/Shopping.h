@@ -6,8 +6,11 @@
 
 namespace brenlow {
 
+/// The rent of the places rented now.
+double rentOfToday(const Model& model);
+
 /// Tops up the stock for that many cones of today's product, in the stock panel's steps and as far as the
-/// cash goes. What will keep is bought in bulk.
+/// cash goes without eating into today's rent. What will keep is bought in bulk.
 void restock(Model& model, double cones);
 
 /// Gives up today's places for these.

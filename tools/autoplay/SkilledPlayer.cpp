@@ -7,7 +7,7 @@ namespace brenlow {
 namespace {
 
 // Rules of thumb.
-constexpr double kCrowdOfUnknownPlace = 45;
+constexpr double kCrowdOfUnknownPlace = 60;
 constexpr double kGoodNews = 1.5;
 constexpr double kBadNews = 0.6;
 constexpr double kCostOfIngredient = 0.45;
@@ -21,6 +21,8 @@ constexpr double kSpareStock = 1.15;
 constexpr double kWorkingCapital = 450;
 constexpr int kDaysToEarnBack = 20;
 constexpr double kMixerReach = 1;
+/// A promotion brings fewer customers to the counter than it brings past the stall.
+constexpr double kPromotionYield = 0.75;
 
 /// The finest recipe in small tubs pleases everybody; the plainest in big tubs is quick and cheap.
 std::vector<Product> productsToConsider(const Model& model) {
@@ -98,18 +100,23 @@ void SkilledPlayer::invest(Model& model) const {
 SkilledPlayer::Plan SkilledPlayer::choosePlan(Model& model) const {
     const auto staff = model.vars().staff();
     auto promotions = model.vars().promotions();
+    std::erase_if(promotions, [this](const PromotionData* promotion) { return promotion->name == _forgone; });
     promotions.push_back(nullptr);
     const auto products = productsToConsider(model);
 
     Plan best;
     for (unsigned crew = 0; crew < 1U << staff.size(); ++crew) {
         Plan plan;
+        bool isForgone = false;
         for (std::size_t i = 0; i < staff.size(); ++i) {
             const bool isHired = (crew >> i & 1) != 0;
+            isForgone |= isHired && staff[i]->name == _forgone;
             model.hireStaff(*staff[i], isHired);
             if (isHired)
                 plan.staff.push_back(staff[i]);
         }
+        if (isForgone)
+            continue;
         for (const PromotionData* promotion : promotions) {
             for (const Product& product : products) {
                 plan.promotion = promotion;
@@ -127,7 +134,8 @@ void SkilledPlayer::chooseStalls(const Model& model, Plan& plan) const {
     const Multipliers multipliers = Multipliers::of(model.vars());
     std::vector<Stall> candidates;
     for (const auto& [name, place] : model.vars().placeDict)
-        candidates.push_back(forecast(model, plan, multipliers, place));
+        if (name != _forgone)
+            candidates.push_back(forecast(model, plan, multipliers, place));
     std::ranges::sort(candidates, std::greater(), &Stall::worth);
 
     plan.stalls.clear();
@@ -149,7 +157,7 @@ SkilledPlayer::Stall SkilledPlayer::forecast(const Model& model, const Plan& pla
     const double popularity = rating * multipliers.popularity;
     const double price = mixedPrice(product.conePrice, popularity);
 
-    const double promoted = 1 + (plan.promotion ? plan.promotion->popularity : 0);
+    const double promoted = 1 + (plan.promotion ? kPromotionYield * plan.promotion->popularity : 0);
     const double crowd = usualCrowd(place) * conditionsAt(model, place) * promoted;
     const double customers = price > priceLimit(popularity) ? 0 : crowd * shareWhoStop(popularity);
     const double cones =

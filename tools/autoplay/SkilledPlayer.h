@@ -9,7 +9,7 @@ namespace brenlow {
 /// screen says, so it finds that out by trading there.
 class SkilledPlayer : public Player {
 public:
-    /// It never buys the upgrade of that name.
+    /// It never buys, hires or rents what has that name.
     explicit SkilledPlayer(std::string forgone = {}) : _forgone(std::move(forgone)) {}
 
     void plan(Model& model) override;

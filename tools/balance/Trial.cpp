@@ -55,8 +55,7 @@ private:
 } // namespace
 
 TrialResult runTrial(const Study& study, const Situation& situation) {
-    TrialResult result;
-    for (int seed = 1; seed <= study.seeds; ++seed) {
+    const auto bySeed = measureSeeds(study, [&](int seed) {
         StudiedGame game(study, seed);
         game.model.giveBalance(kAmpleCash);
         StagedPlayer player(situation);
@@ -65,10 +64,10 @@ TrialResult runTrial(const Study& study, const Situation& situation) {
                 throw std::runtime_error("A trial's day was refused.");
             game.model.startNewDay();
         }
-        result.ebit.add(game.model.calculateEBITTotal() / kTrialDays);
-        result.cones.add(game.model.accountsOfGame().conesSold / kTrialDays);
-    }
-    return result;
+        return std::vector<double>{game.model.calculateEBITTotal() / kTrialDays,
+                                   game.model.accountsOfGame().conesSold / kTrialDays};
+    });
+    return {column(bySeed, 0), column(bySeed, 1)};
 }
 
 } // namespace brenlow

@@ -9,12 +9,13 @@ namespace {
 using namespace brenlow;
 
 constexpr char kUsage[] =
-    "Usage: balance [--seeds N] [--settings FILE] [seasons] [levers] [places]\n"
-    "Plays scripted games and prints what came of them. With no study named, all run.\n";
+    "Usage: balance [--seeds N] [--jobs N] [--settings FILE] [seasons] [levers] [places] [pairs]\n"
+    "Plays scripted games and prints what came of them. With no study named, all run. The seeds are shared\n"
+    "among that many processes.\n";
 
 using Measure = void (*)(const Study&);
 constexpr std::pair<std::string_view, Measure> kStudies[] = {
-    {"seasons", studySeasons}, {"levers", studyLevers}, {"places", studyPlaces}};
+    {"seasons", studySeasons}, {"levers", studyLevers}, {"places", studyPlaces}, {"pairs", studyPairs}};
 
 /// False for arguments that make no sense.
 bool readArguments(std::span<char*> arguments, Study& study, std::vector<Measure>& chosen) {
@@ -26,6 +27,8 @@ bool readArguments(std::span<char*> arguments, Study& study, std::vector<Measure
             chosen.push_back(named->second);
         else if (argument == "--seeds" && hasValue)
             study.seeds = std::atoi(arguments[++i]);
+        else if (argument == "--jobs" && hasValue)
+            study.jobs = std::atoi(arguments[++i]);
         else if (argument == "--settings" && hasValue)
             study.settings = readFile(arguments[++i]).value_or("");
         else

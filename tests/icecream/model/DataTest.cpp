@@ -47,6 +47,16 @@ TEST(BuiltInCopy, DescribesEveryPlaceAndPurchaseInTheOrderOfTheSettings) {
     }
 }
 
+TEST(BuiltInSettings, NeverPriceMoreStockForLess) {
+    const TestRuntime run;
+    const Model& model = loadBuiltInData();
+    for (const StockData* item : model.vars().stockItems())
+        for (int quantity = 1; quantity <= 990; ++quantity)
+            EXPECT_GE(model.calculateBulkDiscount(item->name, quantity),
+                      model.calculateBulkDiscount(item->name, quantity - 1))
+                << quantity << " " << item->name;
+}
+
 TEST(Scheduler, FiresWhatItHasCollectedNewestFirstAndFollowsTheTimeScale) {
     ManualClock clock;
     Scheduler scheduler(clock);
