@@ -21,7 +21,7 @@ private:
                 {.key = "cloud-1", .x = 150, .y = 42, .motion = crossing(-2)},
                 {.key = "cloud-2", .anchor = Anchor::Right, .x = -90, .y = 38, .motion = crossing(-4)},
                 {.key = "city", .anchor = Anchor::Centre, .y = 98},
-                {.key = "tower", .anchor = Anchor::Centre, .x = 52, .y = 30},
+                {.key = "tower", .anchor = Anchor::Centre, .x = 96, .y = 30},
                 {.key = "church", .anchor = Anchor::Right, .x = 30, .y = 58},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 226},
                 {.key = "la-trees", .x = 70, .y = 88},
