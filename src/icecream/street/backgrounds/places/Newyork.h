@@ -35,7 +35,7 @@ private:
                 {.key = "musician", .anchor = Anchor::Right, .x = -74, .y = 141},
             },
             .mid = {
-                {.key = "crosswalk_sign", .x = 16, .y = 260},
+                {.key = "crosswalk_sign", .anchor = Anchor::Right, .x = -84, .y = 260},
                 {.key = "postbox", .anchor = Anchor::Right, .x = -10, .y = 260},
                 {.key = "hydrant", .anchor = Anchor::Right, .x = -56, .y = 258},
                 {.key = "ra-flowers", .anchor = Anchor::Right, .x = 6, .y = 322},
