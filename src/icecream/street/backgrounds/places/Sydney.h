@@ -23,7 +23,7 @@ private:
                 {.key = "bridge-right", .anchor = Anchor::Right, .y = 38},
                 {.key = "city_left", .y = 34},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 164},
-                {.key = "la-opera-left", .x = 90, .y = 58},
+                {.key = "la-opera-left", .x = 262, .y = 76, .scale = 0.85},
                 {.key = "surfermove", .anchor = Anchor::Right, .x = -4, .y = 162,
                  .motion = crossing(-30, {.dice = 100})},
                 {.key = "man-w-radio", .anchor = Anchor::Centre, .x = 10, .y = 170},
