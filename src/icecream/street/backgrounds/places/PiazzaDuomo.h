@@ -23,8 +23,8 @@ private:
                 {.key = "ground-strip", .isStrip = true, .y = 214},
                 {.key = "city-silhouette", .y = 60},
                 {.key = "houses", .anchor = Anchor::Centre, .y = 120},
-                {.key = "la-gallery", .x = -4, .y = 43},
-                {.key = "ra-cathedral", .anchor = Anchor::Right, .x = -52, .y = 29},
+                {.key = "la-gallery", .x = 566, .y = 43},
+                {.key = "ra-cathedral", .x = 262, .y = 29},
             },
             .mid = {
                 {.key = "red-car", .x = 70, .y = 250,
@@ -34,7 +34,7 @@ private:
                 {.key = "ra-house", .anchor = Anchor::Right, .x = 1, .y = 260},
                 {.key = "signpost", .anchor = Anchor::Right, .x = -30, .y = 288},
                 {.key = "3-men", .x = 6, .y = 252},
-                {.key = "light", .x = 170, .y = 252},
+                {.key = "light", .x = 340, .y = 252},
                 {.key = "couple", .anchor = Anchor::Right, .x = -84, .y = 255},
             },
         };
