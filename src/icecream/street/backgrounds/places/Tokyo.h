@@ -26,7 +26,7 @@ private:
                 {.key = "mountain", .anchor = Anchor::Centre, .y = 20},
                 {.key = "bridge", .anchor = Anchor::Right, .x = -208, .y = 140},
                 {.key = "city", .anchor = Anchor::Right, .y = 28},
-                {.key = "archway", .anchor = Anchor::Right, .x = -162, .y = 128},
+                {.key = "archway", .x = 264, .y = 128},
                 {.key = "cables", .anchor = Anchor::Right, .x = -78, .y = 160},
                 {.key = "ra-house", .anchor = Anchor::Right, .y = 26},
                 {.key = "la-tree"},
