@@ -108,7 +108,7 @@ TEST_F(PlacesTest, PiecesFollowTheirAnchorsOnAWiderStage) {
     ZqGlobals::stageWidth = 480;
     build("piazza_duomo");
     const auto lefts = [this] {
-        return std::array{piece("la-gallery").x(), piece("houses").x(), piece("ra-cathedral").x()};
+        return std::array{piece("la-gallery").x(), piece("houses").x(), piece("ra-house").x()};
     };
     const auto narrow = lefts();
 
