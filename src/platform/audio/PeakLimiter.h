@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/audio/GainFollower.h"
 #include "platform/audio/Sound.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <span>
-#include <utility>
 
 namespace brenlow {
 
@@ -20,8 +19,6 @@ public:
     /// -1.5 dB, which leaves room for the overshoot between samples.
     static constexpr float kCeiling = 0.84F;
     static constexpr std::size_t kAttackFrames = kAudioFrameRate / 500;
-
-    PeakLimiter() { _recent.fill(1); }
 
     /// Interleaved stereo.
     void apply(std::span<float> samples) {
@@ -41,7 +38,7 @@ private:
     void applyToChunk(std::span<float> samples) {
         const std::size_t frames = samples.size() / kSamplesPerFrame;
         std::array<float, kChunkFrames> need;
-        bool isIdle = _held == 1;
+        bool isIdle = _gain.held() == 1;
         for (std::size_t i = 0; i < frames; ++i) {
             const float height = std::max(std::abs(samples[2 * i]), std::abs(samples[2 * i + 1]));
             need[i] = height > kCeiling ? kCeiling / height : 1;
@@ -50,28 +47,19 @@ private:
         if (isIdle)
             return;
 
-        double sum = std::accumulate(_recent.begin(), _recent.end(), 0.0);
         for (std::size_t i = 0; i < frames; ++i) {
             const double ahead =
                 *std::min_element(need.begin() + i, need.begin() + std::min(i + kAttackFrames, frames));
-            _held = std::min(ahead, _held + (1 - _held) * kRelease);
-            sum += _held - std::exchange(_recent[_next], _held);
-            _next = (_next + 1) % kAttackFrames;
-            // An average of gains that are each no greater than what this frame needs, unless it lay beyond
-            // what they could see.
-            const float gain = std::min(static_cast<float>(sum / kAttackFrames), need[i]);
+            // No greater than what this frame needs, even for a peak that lay beyond what the gain could see.
+            const float gain = std::min(static_cast<float>(_gain.next(ahead)), need[i]);
             samples[2 * i] *= gain;
             samples[2 * i + 1] *= gain;
         }
-        if (_held > kRecovered) {
-            _held = 1;
-            _recent.fill(1);
-        }
+        if (_gain.held() > kRecovered)
+            _gain.reset();
     }
 
-    double _held = 1;
-    std::array<double, kAttackFrames> _recent;
-    std::size_t _next = 0;
+    GainFollower _gain{kAttackFrames, kRelease};
 };
 
 } // namespace brenlow

@@ -1,6 +1,7 @@
 #include "bake/sound/Audio.h"
 
 #include "bake/sound/Filter.h"
+#include "platform/audio/GainFollower.h"
 
 #include <algorithm>
 #include <numeric>
@@ -79,23 +80,18 @@ void limitPeaks(Audio& audio, double ceiling, bool isLoop) {
         return height > ceiling ? ceiling / height : 1.0;
     };
 
-    // The least gain that the coming attack needs, let go of slowly, and then eased in over the attack: each
-    // gain is an average of ones that are each no greater than what this frame needs.
-    const double release = 1 - std::exp(-1 / (kLimiterReleaseSeconds * kRate));
-    std::vector<double> held(count);
-    double gain = 1;
+    // The least gain that the coming attack needs, let go of slowly, and then eased in over the attack. All
+    // of it is worked out before any is applied, since a loop's second round reads its first again.
+    GainFollower follower(attack, 1 - std::exp(-1 / (kLimiterReleaseSeconds * kRate)));
+    std::vector<double> gains(count);
     for (std::size_t i = 0; i < count; ++i) {
         double ahead = 1;
         for (std::size_t j = i; j < i + attack; ++j)
             ahead = std::min(ahead, need(j));
-        held[i] = gain = std::min(ahead, gain + (1 - gain) * release);
+        gains[i] = follower.next(ahead);
     }
-    double sum = static_cast<double>(attack);
-    for (std::size_t i = 0; i < count; ++i) {
-        sum += held[i] - (i >= attack ? held[i - attack] : 1);
-        if (i >= lead)
-            audio[i - lead] = audio[i - lead] * (sum / static_cast<double>(attack));
-    }
+    for (std::size_t i = lead; i < count; ++i)
+        audio[i - lead] = audio[i - lead] * gains[i];
 }
 
 Audio atSpeed(const Audio& audio, double speed) {
