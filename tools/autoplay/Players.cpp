@@ -111,21 +111,6 @@ void ExpandingPlayer::plan(Model& model) {
     if (isGrown && next != upgrades.end() && isWanted(*next) && model.balance() >= (*next)->cost + reserve)
         model.buyUpgrade((*next)->name);
 
-    // The quieter yesterday was, the bigger the promotion, as far as a fiftieth of the cash pays.
-    auto promotions = model.vars().promotions();
-    std::ranges::sort(promotions, {}, &PromotionData::popularity);
-    const PromotionData* chosen = nullptr;
-    if (wasQuiet) {
-        const double quietness = 1 - static_cast<double>(_framesWithQueue) / std::max(1, _frames) / kQuiet;
-        for (auto size =
-                 std::min(promotions.size(), static_cast<std::size_t>(quietness * promotions.size()) + 1);
-             size > 0 && !chosen; --size)
-            if (promotions[size - 1]->name != _forgone &&
-                promotions[size - 1]->cost * places * kCashPerPromotion <= model.balance())
-                chosen = promotions[size - 1];
-    }
-    for (const PromotionData* promotion : model.vars().promotions())
-        model.buyPromotionAll(promotion->name, promotion == chosen);
     _framesWithQueue = 0;
     _frames = 0;
 
@@ -137,6 +122,49 @@ void ExpandingPlayer::plan(Model& model) {
     const int flavour = std::min(kRichestFlavour, static_cast<int>(std::ceil(kFlavourForPrice * price)));
     setProduct(model, {kPlainAmount, kPlainAmount, flavour, kConesOfOneTub, price});
     restock(model, places * stallCapacity(model.vars(), Multipliers::of(model.vars()), kConesOfOneTub));
+}
+
+void ExpandingPlayer::mix(Model& model) {
+    const int day = model.currentDay();
+    auto promotions = model.vars().promotions();
+    std::erase_if(promotions, [this](const PromotionData* promotion) { return promotion->name == _forgone; });
+    const double capacity =
+        stallCapacity(model.vars(), Multipliers::of(model.vars()), model.globalProduct().conesPerTub);
+
+    _crowdFactors.clear();
+    for (int index = 0; index < model.getSimulationCount(day); ++index) {
+        const SimulationData& record = model.getSimulationData(day, index);
+        const double conditions = record.location->weather->coefficient * record.newsMultiplier;
+        const auto seen = _customers.find(record.location->id);
+        const PromotionData* chosen = nullptr;
+        if (seen != _customers.end()) {
+            // The one that adds most to the day's profit by its extra people, at the crowd of the last day
+            // there, if a fiftieth of the cash pays for it.
+            const double expected = seen->second * conditions;
+            const double margin =
+                record.conePrice - model.calculateCostPerTub(day, index) / record.conesPerTub;
+            double best = 0;
+            for (const PromotionData* promotion : promotions) {
+                const double extra = expectedSales(expected * (1 + promotion->popularity), capacity) -
+                                     expectedSales(expected, capacity);
+                const double worth = extra * margin - promotion->cost;
+                if (worth > best && promotion->cost * kCashPerPromotion <= model.balance()) {
+                    best = worth;
+                    chosen = promotion;
+                }
+            }
+        }
+        if (chosen)
+            promoteInMixer(model, index, *chosen);
+        _crowdFactors.push_back(conditions * record.promotionMultiplier);
+    }
+}
+
+void ExpandingPlayer::review(const Model& model) {
+    for (int index = 0; index < std::ssize(_crowdFactors); ++index) {
+        const SimulationData& record = model.getSimulationData(model.currentDay(), index);
+        _customers[record.location->id] = (record.conesSold + record.customersQuit) / _crowdFactors[index];
+    }
 }
 
 void ExpandingPlayer::watch(const TradingDay& day) {

@@ -60,6 +60,16 @@ void setProduct(Model& model, const Product& product) {
     model.setConePriceAll(product.conePrice);
 }
 
+void promoteInMixer(Model& model, int index, const PromotionData& promotion) {
+    SimulationData& record = model.getSimulationData(model.currentDay(), index);
+    if (record.promotions.at(promotion.name).isRedeemed || !model.canSpend(promotion.cost))
+        return;
+    record.buyPromotion(promotion.name);
+    model.spendBalance(promotion.cost);
+    record.marketingCost += promotion.cost;
+    record.redeemPromotions();
+}
+
 double stallCapacity(const GameVars& vars, const Multipliers& multipliers, int conesPerTub) {
     const auto seconds = [](double time) { return std::max(1.0, std::trunc(time)); };
     const double perCone = seconds(vars.timeToServe * multipliers.serveTime) +

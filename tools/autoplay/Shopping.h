@@ -18,6 +18,9 @@ void rentOnly(Model& model, const std::vector<std::string>& places);
 
 void setProduct(Model& model, const Product& product);
 
+/// Buys the promotion at that place alone, in its mixer, once the day has begun: on top of any bought there.
+void promoteInMixer(Model& model, int index, const PromotionData& promotion);
+
 /// The cones that one stall can sell in a day if its queue never runs dry.
 double stallCapacity(const GameVars& vars, const Multipliers& multipliers, int conesPerTub);
 

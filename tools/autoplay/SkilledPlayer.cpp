@@ -2,12 +2,13 @@
 
 #include "autoplay/Shopping.h"
 
+#include <optional>
+
 namespace brenlow {
 
 namespace {
 
 // Rules of thumb.
-constexpr double kCrowdOfUnknownPlace = 60;
 constexpr double kGoodNews = 1.5;
 constexpr double kBadNews = 0.6;
 constexpr double kCostOfIngredient = 0.45;
@@ -53,40 +54,28 @@ int daysLeft(const Model& model) {
 
 void SkilledPlayer::plan(Model& model) {
     invest(model);
-    const Plan plan = choosePlan(model);
+    _plan = choosePlan(model);
 
     std::vector<std::string> places;
     double cones = 0;
-    for (const Stall& stall : plan.stalls) {
+    for (const Stall& stall : _plan.stalls) {
         places.push_back(stall.place->name);
         cones += stall.cones;
     }
     rentOnly(model, places);
-    setProduct(model, plan.product);
+    setProduct(model, _plan.product);
     for (const StaffData* staff : model.vars().staff())
-        model.hireStaff(*staff, std::ranges::count(plan.staff, staff) > 0);
-    if (plan.promotion)
-        model.buyPromotionAll(plan.promotion->name);
+        model.hireStaff(*staff, std::ranges::count(_plan.staff, staff) > 0);
     restock(model, cones * kSpareStock);
 }
 
 void SkilledPlayer::mix(Model& model) {
-    _exposures.clear();
     for (int index = 0; index < model.getSimulationCount(model.currentDay()); ++index) {
         const SimulationData& record = model.getSimulationData(model.currentDay(), index);
+        const auto stall = std::ranges::find(_plan.stalls, record.location, &Stall::place);
+        if (stall != _plan.stalls.end() && stall->promotion)
+            promoteInMixer(model, index, *stall->promotion);
         model.setConePrice(index, mixedPrice(model.globalConePrice(), record.calculatePopularity()));
-        _exposures.push_back(
-            conditionsAt(model, *record.location) * record.promotionMultiplier *
-            (model.checkOvercharging(index) ? 0 : shareWhoStop(record.calculatePopularity())));
-    }
-}
-
-void SkilledPlayer::review(const Model& model) {
-    for (int index = 0; index < std::ssize(_exposures); ++index) {
-        const SimulationData& record = model.getSimulationData(model.currentDay(), index);
-        Experience& seen = _experience[record.location->id];
-        seen.customers += record.conesSold + record.customersQuit;
-        seen.exposure += _exposures[index];
     }
 }
 
@@ -99,9 +88,6 @@ void SkilledPlayer::invest(Model& model) const {
 
 SkilledPlayer::Plan SkilledPlayer::choosePlan(Model& model) const {
     const auto staff = model.vars().staff();
-    auto promotions = model.vars().promotions();
-    std::erase_if(promotions, [this](const PromotionData* promotion) { return promotion->name == _forgone; });
-    promotions.push_back(nullptr);
     const auto products = productsToConsider(model);
 
     Plan best;
@@ -117,14 +103,11 @@ SkilledPlayer::Plan SkilledPlayer::choosePlan(Model& model) const {
         }
         if (isForgone)
             continue;
-        for (const PromotionData* promotion : promotions) {
-            for (const Product& product : products) {
-                plan.promotion = promotion;
-                plan.product = product;
-                chooseStalls(model, plan);
-                if (best.stalls.empty() || plan.worth > best.worth)
-                    best = plan;
-            }
+        for (const Product& product : products) {
+            plan.product = product;
+            chooseStalls(model, plan);
+            if (best.stalls.empty() || plan.worth > best.worth)
+                best = plan;
         }
     }
     return best;
@@ -132,10 +115,22 @@ SkilledPlayer::Plan SkilledPlayer::choosePlan(Model& model) const {
 
 void SkilledPlayer::chooseStalls(const Model& model, Plan& plan) const {
     const Multipliers multipliers = Multipliers::of(model.vars());
+    auto promotions = model.vars().promotions();
+    std::erase_if(promotions, [this](const PromotionData* promotion) { return promotion->name == _forgone; });
+    promotions.push_back(nullptr);
+
+    // Each place with the promotion that suits it best.
     std::vector<Stall> candidates;
-    for (const auto& [name, place] : model.vars().placeDict)
-        if (name != _forgone)
-            candidates.push_back(forecast(model, plan, multipliers, place));
+    for (const auto& [name, place] : model.vars().placeDict) {
+        if (name == _forgone)
+            continue;
+        std::optional<Stall> best;
+        for (const PromotionData* promotion : promotions)
+            if (const Stall stall = forecast(model, plan, multipliers, place, promotion);
+                !best || stall.worth > best->worth)
+                best = stall;
+        candidates.push_back(*best);
+    }
     std::ranges::sort(candidates, std::greater(), &Stall::worth);
 
     plan.stalls.clear();
@@ -151,14 +146,15 @@ void SkilledPlayer::chooseStalls(const Model& model, Plan& plan) const {
 }
 
 SkilledPlayer::Stall SkilledPlayer::forecast(const Model& model, const Plan& plan,
-                                             const Multipliers& multipliers, const PlaceData& place) const {
+                                             const Multipliers& multipliers, const PlaceData& place,
+                                             const PromotionData* promotion) const {
     const Product& product = plan.product;
     const double rating = place.popularity + place.popularityAdded;
     const double popularity = rating * multipliers.popularity;
     const double price = mixedPrice(product.conePrice, popularity);
 
-    const double promoted = 1 + (plan.promotion ? kPromotionYield * plan.promotion->popularity : 0);
-    const double crowd = usualCrowd(place) * conditionsAt(model, place) * promoted;
+    const double promoted = 1 + (promotion ? kPromotionYield * promotion->popularity : 0);
+    const double crowd = place.people * conditionsAt(model, place) * promoted;
     const double customers = price > priceLimit(popularity) ? 0 : crowd * shareWhoStop(popularity);
     const double cones =
         expectedSales(customers, stallCapacity(model.vars(), multipliers, product.conesPerTub));
@@ -170,20 +166,14 @@ SkilledPlayer::Stall SkilledPlayer::forecast(const Model& model, const Plan& pla
         happy * model.popularityBoostHappy() + (customers - happy) * model.popularityBoostSad();
     const double usefulGain = std::min(rating + gain, kFullRating) - std::min(rating, kFullRating);
 
-    double overheads = place.cost + (plan.promotion ? plan.promotion->cost : 0);
+    double overheads = place.cost + (promotion ? promotion->cost : 0);
     for (const StaffData* staff : plan.staff)
         overheads += staff->cost;
     const double stockCost = cones * (tubCost / product.conesPerTub + kCostOfCone) + tubCost;
     const double future = usefulGain * kWorthOfRating * std::min(daysLeft(model), kHorizon);
     // Bulk buying ties up more cash than the day uses.
-    return {&place, cones, cones * price - stockCost - overheads + future, overheads + 2 * stockCost};
-}
-
-double SkilledPlayer::usualCrowd(const PlaceData& place) const {
-    // The guess counts as half a day's experience.
-    const auto found = _experience.find(place.id);
-    const Experience seen = found == _experience.end() ? Experience() : found->second;
-    return (seen.customers + kCrowdOfUnknownPlace / 2) / (seen.exposure + 0.5);
+    return {&place, promotion, cones, cones * price - stockCost - overheads + future,
+            overheads + 2 * stockCost};
 }
 
 } // namespace brenlow

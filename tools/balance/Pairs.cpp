@@ -61,6 +61,9 @@ void studyPairs(const Study& study) {
         names.push_back(promotion->name);
     for (const PlaceData* place : vars.places())
         names.push_back(place->name);
+    if (!study.only.empty())
+        std::erase_if(names,
+                      [&](const std::string& name) { return std::ranges::count(study.only, name) == 0; });
 
     const Contestant<SkilledPlayer> skilled(study);
     const Contestant<ExpandingPlayer> expanding(study);

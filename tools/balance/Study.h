@@ -16,6 +16,8 @@ struct Study {
     /// Processes that share the seeds.
     int jobs = 1;
     std::string settings{embedded::settingCSV()};
+    /// When not empty, the pairs study weighs only these purchases and places.
+    std::vector<std::string> only;
 };
 
 /// A new game on the study's settings.

@@ -2,6 +2,7 @@
 #include "platform/core/Files.h"
 
 #include <cstdio>
+#include <ranges>
 #include <span>
 
 namespace {
@@ -9,9 +10,10 @@ namespace {
 using namespace brenlow;
 
 constexpr char kUsage[] =
-    "Usage: balance [--seeds N] [--jobs N] [--settings FILE] [seasons] [levers] [places] [pairs]\n"
+    "Usage: balance [--seeds N] [--jobs N] [--settings FILE] [--only NAME,...] [seasons] [levers] [places] "
+    "[pairs]\n"
     "Plays scripted games and prints what came of them. With no study named, all run. The seeds are shared\n"
-    "among that many processes.\n";
+    "among that many processes. With --only, the pairs study weighs only the purchases and places named.\n";
 
 using Measure = void (*)(const Study&);
 constexpr std::pair<std::string_view, Measure> kStudies[] = {
@@ -29,6 +31,9 @@ bool readArguments(std::span<char*> arguments, Study& study, std::vector<Measure
             study.seeds = std::atoi(arguments[++i]);
         else if (argument == "--jobs" && hasValue)
             study.jobs = std::atoi(arguments[++i]);
+        else if (argument == "--only" && hasValue)
+            for (const auto part : std::views::split(std::string_view(arguments[++i]), ','))
+                study.only.emplace_back(part.begin(), part.end());
         else if (argument == "--settings" && hasValue)
             study.settings = readFile(arguments[++i]).value_or("");
         else
