@@ -79,9 +79,10 @@ double stallCapacity(const GameVars& vars, const Multipliers& multipliers, int c
 }
 
 double expectedSales(double customers, double capacity) {
-    // The lesser of the two, with the corner rounded off because people do not come evenly.
-    const auto eighth = [](double x) { return x * x * x * x * x * x * x * x; };
-    return customers / std::sqrt(std::sqrt(std::sqrt(1 + eighth(customers / capacity))));
+    // The lesser of the two, with the corner rounded off because people do not come evenly. Measured, a stall
+    // sells about 96% of what it can serve to a crowd of that size, and nearly all of it to a fifth more.
+    const double power = std::pow(customers / capacity, 16);
+    return customers / std::pow(1 + power, 1.0 / 16);
 }
 
 double shareWhoStop(double popularity) {
