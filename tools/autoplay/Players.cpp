@@ -173,12 +173,7 @@ void ExpandingPlayer::watch(const TradingDay& day) {
 }
 
 bool ExpandingPlayer::economise(Model& model) {
-    for (const PromotionData* promotion : model.vars().promotions()) {
-        if (promotion->purchased) {
-            model.buyPromotionAll(promotion->name, false);
-            return true;
-        }
-    }
+    // Its promotions are bought in the mixers, once the day is paid for.
     auto staff = model.vars().staff();
     std::ranges::reverse(staff);
     for (const StaffData* kind : staff) {

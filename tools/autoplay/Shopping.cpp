@@ -61,13 +61,11 @@ void setProduct(Model& model, const Product& product) {
 }
 
 void promoteInMixer(Model& model, int index, const PromotionData& promotion) {
-    SimulationData& record = model.getSimulationData(model.currentDay(), index);
+    const SimulationData& record = model.getSimulationData(model.currentDay(), index);
     if (record.promotions.at(promotion.name).isRedeemed || !model.canSpend(promotion.cost))
         return;
-    record.buyPromotion(promotion.name);
-    model.spendBalance(promotion.cost);
-    record.marketingCost += promotion.cost;
-    record.redeemPromotions();
+    model.buyPromotion(index, promotion.name, true);
+    model.redeemPromotions(index, promotion.cost);
 }
 
 double stallCapacity(const GameVars& vars, const Multipliers& multipliers, int conesPerTub) {

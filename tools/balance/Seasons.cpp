@@ -13,14 +13,13 @@ namespace brenlow {
 namespace {
 
 constexpr int kTopLevel = 4;
-constexpr int kUpgradeCount = 8;
 
 /// Passes every step to the player it watches, and keeps what the seasons table reports besides the books:
 /// the lowest rating that any rented place fell to, and the days on which the player got somewhere. Days
 /// count from 1, as on the screen; 0 is never.
 class Watch : public Player {
 public:
-    explicit Watch(Player& player) : _player(player) {}
+    Watch(Player& player, std::size_t upgrades) : upgradeDays(upgrades), _player(player) {}
 
     void plan(Model& model) override { _player.plan(model); }
     bool economise(Model& model) override { return _player.economise(model); }
@@ -42,7 +41,8 @@ public:
 
     double lowestRating = 1;
     std::array<double, kTopLevel> levelDays{};
-    std::array<double, kUpgradeCount> upgradeDays{};
+    /// By the upgrades' row ids.
+    std::vector<double> upgradeDays;
 
 private:
     Player& _player;
@@ -118,7 +118,7 @@ std::vector<std::vector<double>> playSeasons(const Study& study, const PlayerMak
     return measureSeeds(study, [&](int seed) {
         StudiedGame game(study, seed);
         const auto player = make();
-        Watch watch(*player);
+        Watch watch(*player, game.model.vars().upgrades().size());
         const bool finished = game.playSeason(watch, timeScale);
         std::vector<double> figures = {finished ? 1.0 : 0.0, game.model.calculateEBITTotal(),
                                        game.model.accountsOfGame().conesSold, watch.lowestRating};

@@ -2,7 +2,6 @@
 #include "platform/core/Files.h"
 
 #include <cstdio>
-#include <ranges>
 #include <span>
 
 namespace {
@@ -19,6 +18,17 @@ using Measure = void (*)(const Study&);
 constexpr std::pair<std::string_view, Measure> kStudies[] = {
     {"seasons", studySeasons}, {"levers", studyLevers}, {"places", studyPlaces}, {"pairs", studyPairs}};
 
+/// The names of a comma-separated list.
+std::vector<std::string> splitNames(std::string_view list) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        names.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
 /// False for arguments that make no sense.
 bool readArguments(std::span<char*> arguments, Study& study, std::vector<Measure>& chosen) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -32,8 +42,7 @@ bool readArguments(std::span<char*> arguments, Study& study, std::vector<Measure
         else if (argument == "--jobs" && hasValue)
             study.jobs = std::atoi(arguments[++i]);
         else if (argument == "--only" && hasValue)
-            for (const auto part : std::views::split(std::string_view(arguments[++i]), ','))
-                study.only.emplace_back(part.begin(), part.end());
+            study.only = splitNames(arguments[++i]);
         else if (argument == "--settings" && hasValue)
             study.settings = readFile(arguments[++i]).value_or("");
         else

@@ -118,6 +118,8 @@ public:
     void hireStaff(const StaffData& staff, bool hire);
     void buyPromotionAll(const std::string& promotion, bool isBought = true);
     void buyPromotion(int index, const std::string& promotion, bool isBought);
+    /// The place's mixer closing: pays at once for what it has bought, and puts today's choice into effect.
+    void redeemPromotions(int index, double cost);
     /// Pays at once. False when the cash would not also cover today's rent and restocking whatever has run
     /// low.
     bool buyUpgrade(const std::string& upgrade);

@@ -67,6 +67,13 @@ void Model::buyPromotion(int index, const std::string& promotion, bool isBought)
     todayAt(index).buyPromotion(promotion, isBought);
 }
 
+void Model::redeemPromotions(int index, double cost) {
+    SimulationData& record = todayAt(index);
+    spendBalance(cost);
+    record.marketingCost += cost;
+    record.redeemPromotions();
+}
+
 bool Model::buyUpgrade(const std::string& upgrade) {
     UpgradeData& wanted = _vars.upgradesDict.at(upgrade);
     double restocking = 0;

@@ -262,10 +262,7 @@ void MarketingMixer::onPromotionMove() {
 
 void MarketingMixer::onOk() {
     // Closing drops what is pending, so only this place's one choice can be.
-    const double spend = additionalSpend();
-    G::model->spendBalance(spend);
-    record().marketingCost += spend;
-    record().redeemPromotions();
+    G::model->redeemPromotions(_selectedIndex, additionalSpend());
     hide(true);
     G::model->signal_onUpdate.dispatch();
 }
