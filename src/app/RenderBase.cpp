@@ -4,6 +4,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 namespace brenlow {
 
 void RenderBase::initRenderer(std::function<std::shared_ptr<Sprite>()> makeRoot, Stage& stage) {
@@ -18,7 +20,6 @@ void RenderBase::initRenderer(std::function<std::shared_ptr<Sprite>()> makeRoot,
 void RenderBase::updateViewport(double width, double height) {
     constexpr double kLongSide = 480;
     constexpr double kShortSide = 320;
-    constexpr double kLargestSmallScreen = 480;
 
     adjustBaseSizes(width, height);
     _isPortrait = width < height;
@@ -27,11 +28,12 @@ void RenderBase::updateViewport(double width, double height) {
     baseWidth = standsUpright ? kShortSide : kLongSide;
     baseHeight = standsUpright ? kLongSide : kShortSide;
 
-    const Point fitted{std::min(width, height * baseWidth / baseHeight),
-                       std::min(height, width * baseHeight / baseWidth)};
-    const double widthDivisor = (standsUpright ? fitted.x : fitted.y) <= kLargestSmallScreen ? 1 : 2;
-    baseWidth += (width - fitted.x) / widthDivisor;
-    _viewport = {0, (height - fitted.y) / 2, width, fitted.y};
+    // One scale across and down. The stage takes the screen's shape up to the widest that the scenery
+    // covers; beyond that, and on a screen taller than the stage, even bands fill the rest.
+    const double scale = std::min(width / baseWidth, height / baseHeight);
+    baseWidth = std::min(width / scale, kWidestStage);
+    const Point fitted{baseWidth * scale, baseHeight * scale};
+    _viewport = {(width - fitted.x) / 2, (height - fitted.y) / 2, fitted.x, fitted.y};
 }
 
 } // namespace brenlow

@@ -7,9 +7,12 @@ namespace brenlow {
 /// Fits the logical stage into the screen and starts the display with a root object.
 class RenderBase : public Sprite {
 public:
-    /// The logical stage: 320 high in landscape, and wider than 480 on a screen wider than 3:2.
+    /// The logical stage: 320 high in landscape, and as wide as the screen's shape, from 480 to
+    /// `kWidestStage`, drawn at one scale across and down.
     static inline double baseWidth = 320;
     static inline double baseHeight = 480;
+    /// The widest stage that every place's scenery covers.
+    static constexpr double kWidestStage = 960;
 
     /// In screen pixels.
     const Rect& viewport() const { return _viewport; }

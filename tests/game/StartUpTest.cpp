@@ -13,31 +13,38 @@ using namespace testing;
 namespace fs = std::filesystem;
 
 TEST(StartUp, FitsTheStageAndPicksTheAssetsForTheScreen) {
+    // One scale across and down: the stage takes the screen's shape, between bands above and below on a
+    // screen squarer than 3:2 and bands at the sides on one wider than 3:1.
     const struct {
         ScreenSize screen;
-        double stageWidth, top, across, down, assetScale;
+        double stageWidth, left, top, scale, assetScale;
     } kCases[] = {
-        {{480, 320}, 480, 0, 1, 1, 1},
-        {{960, 640}, 480, 0, 2, 2, 1.4},
-        {{1136, 640}, 568, 0, 2, 2, 2},
-        {{1024, 768}, 480, 42.667, 2.133, 2.133, 1.4},
-        {{800, 480}, 560, 0, 1.429, 1.5, 1.4},
-        {{1024, 600}, 542, 0, 1.889, 1.875, 1.4},
-        {{1280, 800}, 520, 0, 2.462, 2.5, 2},
-        {{1920, 1080}, 630, 0, 3.048, 3.375, 2},
+        {{480, 320}, 480, 0, 0, 1, 1},
+        {{960, 640}, 480, 0, 0, 2, 1.4},
+        {{1136, 640}, 568, 0, 0, 2, 2},
+        {{1024, 768}, 480, 0, 42.667, 2.133, 1.4},
+        {{800, 480}, 533.333, 0, 0, 1.5, 1.4},
+        {{1024, 600}, 546.133, 0, 0, 1.875, 1.4},
+        {{1280, 800}, 512, 0, 0, 2.5, 2},
+        {{1920, 1080}, 568.889, 0, 0, 3.375, 2},
+        {{2560, 1440}, 568.889, 0, 0, 4.5, 2},
+        {{2532, 1170}, 692.513, 0, 0, 3.656, 2},
+        {{2560, 1080}, 758.519, 0, 0, 3.375, 2},
+        {{5120, 1440}, 960, 400, 0, 4.5, 2},
         // Taller than wide, the landscape stage spans the width between bands above and below.
-        {{320, 480}, 480, 133.333, 0.667, 0.667, 1},
-        {{640, 960}, 480, 266.667, 1.333, 1.333, 1.4},
-        {{1080, 1920}, 480, 600, 2.25, 2.25, 2},
+        {{320, 480}, 480, 0, 133.333, 0.667, 1},
+        {{640, 960}, 480, 0, 266.667, 1.333, 1.4},
+        {{1080, 1920}, 480, 0, 600, 2.25, 2},
     };
     for (const auto& fit : kCases) {
         GameDriver game({.screen = fit.screen});
         game.advance(0.1);
         const Matrix toScreen = mainStage().windowTransform(mainStage().screenSize());
-        EXPECT_THAT((std::array{ZqGlobals::stageWidth, ZqGlobals::stageHeight, toScreen.ty, toScreen.a,
-                                toScreen.d, G::assetManager->scaleFactor}),
-                    Pointwise(DoubleNear(0.001),
-                              {fit.stageWidth, 320.0, fit.top, fit.across, fit.down, fit.assetScale}));
+        EXPECT_THAT((std::array{ZqGlobals::stageWidth, ZqGlobals::stageHeight, toScreen.tx, toScreen.ty,
+                                toScreen.a, toScreen.d, G::assetManager->scaleFactor}),
+                    Pointwise(DoubleNear(0.001), {fit.stageWidth, 320.0, fit.left, fit.top, fit.scale,
+                                                  fit.scale, fit.assetScale}))
+            << fit.screen.width << "x" << fit.screen.height;
     }
 }
 
