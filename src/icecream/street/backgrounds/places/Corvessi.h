@@ -33,7 +33,7 @@ private:
                  .motion = crossing(80, {.margin = 80, .gap = 80, .jitter = 20, .dice = 200})},
             },
             .foreground = {
-                {.key = "light-scale-1", .anchor = Anchor::Right, .x = -2, .y = 102},
+                {.key = "light-scale-1", .anchor = Anchor::Right, .x = -2, .y = 70},
             },
         };
         // clang-format on

@@ -20,7 +20,7 @@ private:
                 {.key = "wide-clouds", .x = 30, .y = 80, .motion = crossing(-1)},
                 {.key = "cloud-1", .anchor = Anchor::Right, .x = -110, .y = 32, .motion = crossing(-4)},
                 {.key = "cloud-2", .x = 170, .y = 36, .motion = crossing(-2)},
-                {.key = "london-bridge", .anchor = Anchor::Centre, .x = 40, .y = 56},
+                {.key = "london-bridge", .anchor = Anchor::Centre, .x = 60, .y = 56},
                 {.key = "ground-strip", .isStrip = true, .y = 189},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 164},
                 // Westminster stands at the right, well clear of the stall, and the pub on the corner behind it.

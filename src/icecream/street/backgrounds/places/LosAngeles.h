@@ -20,7 +20,8 @@ private:
                 {.key = "hollywood"},
                 {.key = "road-strip", .isStrip = true, .y = 202, .height = 75},
                 {.key = "houses-right-side", .anchor = Anchor::Right, .y = 100},
-                {.key = "theatre", .anchor = Anchor::Right, .x = -64},
+                // The cinema stands right of the stall, its tower and its sign in sight at every width.
+                {.key = "theatre", .x = 310},
                 {.key = "floor2", .anchor = Anchor::Centre, .y = 236},
                 {.key = "yellow-cab", .anchor = Anchor::Centre, .x = 22, .y = 186,
                  .motion = crossing(120, {.margin = 0, .gapAddsWidth = true, .dice = 200})},

@@ -12,6 +12,10 @@ public:
     explicit Madrid(const TextureAtlas& atlas) : PlaceBackground(atlas, kPlaceId, plan()) {}
 
 private:
+    /// The middle of the Casa de la Panadería, from the middle of the stage.
+    static constexpr double kCasa = 205;
+    static constexpr double kCasaInPicture = 185;
+
     static SceneryPlan plan() {
         // clang-format off
         return {
@@ -21,16 +25,16 @@ private:
                 {.key = "madrid_floor", .anchor = Anchor::Centre, .pivot = Anchor::Left, .x = 20, .y = 224},
                 {.key = "madrid_floor", .anchor = Anchor::Centre, .pivot = Anchor::Right, .x = 20, .y = 224,
                  .isMirrored = true},
-                {.key = "house-complete", .anchor = Anchor::Centre, .x = 20, .y = 27},
-                // The lamps keep to the square's open side, clear of the stall and its parasol. They stand
-                // evenly spaced, and on the narrowest stage all three are one.
-                {.key = "light", .pivot = Anchor::Centre, .x = 364, .y = 135},
-                {.key = "light", .anchor = Anchor::Centre, .x = 124, .y = 135},
-                {.key = "light", .anchor = Anchor::Right, .pivot = Anchor::Centre, .x = -116, .y = 135},
+                {.key = "house-complete", .anchor = Anchor::Centre, .x = kCasa - kCasaInPicture, .y = 27},
+                // The lamps line the square beyond the Casa, clear of the stall and of its spires.
+                {.key = "light", .anchor = Anchor::Centre, .x = kCasa + 125, .y = 135},
+                {.key = "light", .anchor = Anchor::Centre, .x = kCasa + 225, .y = 135},
+                {.key = "light", .anchor = Anchor::Centre, .x = kCasa + 325, .y = 135},
             },
             .mid = {
-                {.key = "statue", .anchor = Anchor::Right, .x = -4, .y = 258},
-                {.key = "dancer", .anchor = Anchor::Right, .x = -86, .y = 255},
+                // The bear and its strawberry tree stand before the Casa's door, between its spires.
+                {.key = "statue", .anchor = Anchor::Centre, .x = kCasa, .y = 258},
+                {.key = "dancer", .anchor = Anchor::Centre, .pivot = Anchor::Left, .x = kCasa + 60, .y = 255},
             },
         };
         // clang-format on

@@ -25,7 +25,9 @@ private:
                 {.key = "fireworks-4", .anchor = Anchor::Right, .x = 20, .y = 22},
                 {.key = "la-city", .y = 30},
                 {.key = "ra-city", .anchor = Anchor::Right, .y = 86},
-                {.key = "ca-palace", .anchor = Anchor::Centre, .y = 28},
+                // The cathedral stands right of the stall beside the Kremlin's clock tower, where nothing hides its
+                // domes; on the narrowest stage its tent meets the edge.
+                {.key = "ca-palace", .x = 228, .y = 28},
                 {.key = "ra-ground", .anchor = Anchor::Right, .x = 2, .y = 226},
                 // Beside the cathedral, on the side of the square away from the stall.
                 {.key = "light2", .anchor = Anchor::Centre, .x = 150, .y = 164},

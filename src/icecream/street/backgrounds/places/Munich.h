@@ -22,9 +22,11 @@ private:
                 {.key = "people-1", .anchor = Anchor::Right, .x = -84, .y = 168},
             },
             .mid = {
-                {.key = "light", .x = 30, .y = 254},
-                {.key = "light", .anchor = Anchor::Centre, .x = -34, .y = 254},
-                {.key = "light", .anchor = Anchor::Right, .x = -46, .y = 254},
+                // The lamps keep step with the town hall, clear of the stall: between its tower and the maypole,
+                // between the maypole and the cathedral, and beyond the cathedral on the widest stages.
+                {.key = "light", .anchor = Anchor::Centre, .pivot = Anchor::Centre, .x = 222, .y = 254},
+                {.key = "light", .anchor = Anchor::Centre, .pivot = Anchor::Centre, .x = 306, .y = 254},
+                {.key = "light", .anchor = Anchor::Centre, .pivot = Anchor::Centre, .x = 420, .y = 254},
                 {.key = "beer-girl", .anchor = Anchor::Right, .x = -4, .y = 288},
                 {.key = "munich_16-9", .anchor = Anchor::Right, .x = 2, .y = 330},
             },
