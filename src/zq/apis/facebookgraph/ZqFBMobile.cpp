@@ -10,8 +10,10 @@ namespace brenlow {
 
 namespace {
 
-/// Room for many full tables, yet little enough to be read between two frames.
-constexpr HttpLimits kReplyLimits{.milliseconds = 10'000, .bytes = 128 << 10};
+/// Room for many full tables, yet little enough to be read between two frames. Every call carries the token
+/// and names the player, so it goes to the script's own host and to no other.
+constexpr HttpLimits kReplyLimits{
+    .milliseconds = 10'000, .bytes = 128 << 10, .redirects = HttpRedirects::sameOrigin};
 
 std::string optionOr(const ZqFBDialogOptions& options, const std::string& key, const std::string& fallback) {
     const auto found = options.find(key);
