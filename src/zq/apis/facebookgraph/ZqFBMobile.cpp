@@ -103,10 +103,10 @@ void ZqFBMobile::startNewQueue() {
 void ZqFBMobile::send(const std::string& method, const Json& arguments) {
     // An answer is read as the reply to its own call, and moves on the queue that sent that call, never one
     // that a later `init` has started.
-    const auto onAnswer = [this, method, isGlobal = asksForGlobalTable(arguments),
+    const auto onAnswer = [this, method, arguments, isGlobal = asksForGlobalTable(arguments),
                            sender = std::weak_ptr(_queue)](const HttpResult& result) {
         if (result.isOk()) {
-            handleReply(getReplyTo(method, result.body), isGlobal);
+            handleReply(getReplyTo(method, arguments, result.body), isGlobal);
         } else {
             traceLine("The call failed: " + result.error);
             raiseError(result.error);
