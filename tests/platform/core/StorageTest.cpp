@@ -33,6 +33,22 @@ TEST(LocalStore, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_THAT(listFolder(home.path()), ElementsAre(file));
 }
 
+TEST(LocalStore, MakesItsFoldersForThePlayerAloneAndClosesItsOwn) {
+    namespace fs = std::filesystem;
+    const TestRuntime run;
+    const TemporaryFolder home;
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    const auto made = home.path() / "share/icecream";
+    for (const auto& folder : {home.path(), made}) {
+        LocalStore store(folder / "game.json", nullptr);
+        store.set("day", 1);
+        EXPECT_TRUE(store.commit());
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
+    EXPECT_EQ(fs::status(home.path() / "share").permissions(), fs::perms::owner_all);
+}
+
 TEST(LocalStore, KeepsEveryUnreadableFileAsideAndCountsItAsEmpty) {
     const TestRuntime run;
     const TemporaryFolder home;
