@@ -61,13 +61,21 @@ std::error_code makePrivateFolder(const fs::path& folder) {
 }
 
 std::error_code replaceFile(const fs::path& file, std::string_view content, SyncToDisk sync) {
-    std::error_code error = makePrivateFolder(file.parent_path());
+    if (const auto error = makePrivateFolder(file.parent_path()))
+        return error;
+
+    // Whatever holds the name goes: a leftover of a killed write, or a link planted to have the save written
+    // elsewhere. Removing a link leaves what it points to alone.
+    const fs::path temporary = fs::path(file) += ".tmp";
+    std::error_code error;
+    fs::remove(temporary, error);
     if (error)
         return error;
 
-    const fs::path temporary = fs::path(file) += ".tmp";
+    // "x": made here and now, or not at all, so a name taken again meanwhile is refused, not written through.
     std::unique_ptr<std::FILE, FileCloser> out;
-    error = openPrivately(temporary, "wb", out);
+    error = openPrivately(temporary, "wbx", out);
+    const bool isMade = out != nullptr;
     if (!error)
         error = writeAndClose(std::move(out), content);
     if (!error && sync && !sync(temporary))
@@ -76,7 +84,7 @@ std::error_code replaceFile(const fs::path& file, std::string_view content, Sync
         fs::rename(temporary, file, error);
     if (error) {
         std::error_code ignored;
-        if (fs::is_regular_file(temporary, ignored))
+        if (isMade)
             fs::remove(temporary, ignored);
     } else if (sync) {
         sync(file.parent_path());

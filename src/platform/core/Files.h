@@ -21,8 +21,9 @@ using SyncToDisk = bool (*)(const std::filesystem::path&);
 /// folder itself whatever it lets others do. Parents that exist already are left as they are.
 std::error_code makePrivateFolder(const std::filesystem::path& folder);
 
-/// Replaces a file so that a kill or a full disk leaves its previous content whole. Only the user can read
-/// the result. Returns why it failed, if it did.
+/// Replaces a file so that a kill or a full disk leaves its previous content whole. The content goes to a
+/// file made fresh beside it, never through a link or into a file that was there, and then takes its name.
+/// Only the user can read the result. Returns why it failed, if it did.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view content, SyncToDisk sync);
 
 /// Adds to the end of a file that only the user can read, making it when it is missing.
