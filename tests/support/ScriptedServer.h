@@ -2,6 +2,7 @@
 
 #include "harness/TestRuntime.h"
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "platform/net/Encoding.h"
 #include "platform/net/HttpClient.h"
 #include "services/HttpServer.h"
@@ -38,7 +39,14 @@ public:
 
     ScriptedServer() {
         _http.new_task_queue = [] { return new httplib::ThreadPool(2); };
+        // Also for what no route takes, such as a redirected GET of the script.
+        _http.set_error_handler([this](const httplib::Request& request, const httplib::Response& response) {
+            const std::scoped_lock lock(_mutex);
+            if (response.status == 404)
+                note(request);
+        });
         _http.Post("/script", std::bind_front(&ScriptedServer::answerCall, this));
+        _http.Post("/moved", std::bind_front(&ScriptedServer::answerCall, this));
         _http.Get("/graph/.*", std::bind_front(&ScriptedServer::sendPicture, this));
         _http.Get("/silence", [this](const httplib::Request&, httplib::Response&) { _end.wait(); });
         _http.Post("/silence", [this](const httplib::Request&, httplib::Response&) { _end.wait(); });
@@ -59,6 +67,11 @@ public:
     void script(std::string body, int status = 200) {
         const std::scoped_lock lock(_mutex);
         _answers.push_back({std::move(body), status});
+    }
+    /// Queues a redirect as the answer to one call.
+    void scriptRedirect(int status, std::string location) {
+        const std::scoped_lock lock(_mutex);
+        _answers.push_back({"", status, false, std::move(location)});
     }
     /// Queues an answer that leaves only once `release` has been called, as from a slow server.
     void scriptHeld(std::string body) {
@@ -87,6 +100,11 @@ public:
         const std::scoped_lock lock(_mutex);
         return _calls;
     }
+    /// Every request that this server has heard, as "METHOD /path body", before it answered.
+    std::vector<std::string> requests() {
+        const std::scoped_lock lock(_mutex);
+        return _requests;
+    }
     /// As they stood in the requests, undecoded.
     std::vector<std::string> pictureRequests() {
         const std::scoped_lock lock(_mutex);
@@ -94,8 +112,13 @@ public:
     }
 
 private:
+    void note(const httplib::Request& request) {
+        _requests.push_back(concat(request.method, " ", request.path, " ", request.body));
+    }
+
     void answerCall(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(_mutex);
+        note(request);
         _calls.push_back({request.get_param_value("method"), request.get_param_value("args"),
                           request.get_param_value("timestamp")});
         const Call& call = _calls.back();
@@ -107,11 +130,14 @@ private:
             _released.wait(lock, [this] { return _isReleased; });
         response.body = answer.body;
         response.status = answer.status;
+        if (!answer.location.empty())
+            response.set_header("Location", answer.location);
     }
 
     /// One pixel, or rubbish for an id that begins with "bad".
     void sendPicture(const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(_mutex);
+        note(request);
         _pictureRequests.push_back(request.target);
         const auto pixel = decodeBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAE"
                                         "hQGAhKmMIQAAAABJRU5ErkJggg==");
@@ -123,6 +149,7 @@ private:
         std::string body;
         int status = 200;
         bool isHeld = false;
+        std::string location;
     };
 
     std::mutex _mutex;
@@ -131,6 +158,7 @@ private:
     std::function<std::string(const Call&)> _rule;
     std::deque<Answer> _answers;
     std::vector<Call> _calls;
+    std::vector<std::string> _requests;
     std::vector<std::string> _pictureRequests;
     std::promise<void> _ending;
     std::shared_future<void> _end = _ending.get_future();

@@ -21,6 +21,9 @@ fs::path asideName(const fs::path& file) {
 
 void reportAside(const fs::path& file, std::string_view reason, const fs::path& aside,
                  std::error_code error) {
+    // It may hold what the store held, and an older version may have let others read it.
+    std::error_code ignored;
+    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, ignored);
     reportError("Cannot use ", file.string(), " (", reason, "); ",
                 error ? "it could not be kept aside: " + error.message()
                       : "it is kept as " + aside.filename().string());

@@ -1,10 +1,9 @@
 #include "platform/extensions/Analytics.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace brenlow {
 
@@ -12,11 +11,8 @@ namespace {
 
 void append(Json notice) {
     notice["time"] = runtime().clock().epochMilliseconds();
-    std::error_code ignored;
-    std::filesystem::create_directories(runtime().dataFolder(), ignored);
-    std::ofstream out(Analytics::file(), std::ios::app);
-    if (!(out << writeJson(notice) << std::endl))
-        trace("Cannot write ", Analytics::file().string());
+    if (const auto error = appendToPrivateFile(Analytics::file(), writeJson(notice) + "\n"))
+        trace("Cannot write ", Analytics::file().string(), ": ", error.message());
 }
 
 } // namespace
@@ -25,9 +21,11 @@ std::filesystem::path Analytics::file() {
     return runtime().dataFolder() / "analytics.log";
 }
 
-void Analytics::startSession(const std::string& applicationKey) {
+// The key names the deployment to a remote service. Nothing here leaves the machine, so it is not written:
+// a log is no place for a secret.
+void Analytics::startSession(const std::string& /*applicationKey*/) {
     _isInSession = true;
-    append({{"session", "start"}, {"key", applicationKey}});
+    append({{"session", "start"}});
 }
 
 void Analytics::endSession() {

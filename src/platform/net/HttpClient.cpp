@@ -4,8 +4,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace brenlow {
@@ -26,6 +29,28 @@ std::string hostsWithoutProxy() {
     return concat("localhost,127.0.0.1,::1,", listed ? listed : "");
 }
 
+/// "scheme://host:port" in lower case, with the scheme's own port when the address names none.
+std::optional<std::string> originOf(const char* address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address, 0) != CURLUE_OK)
+        return std::nullopt;
+    std::string origin;
+    for (const auto& [part, separator] :
+         {std::pair{CURLUPART_SCHEME, "://"}, {CURLUPART_HOST, ":"}, {CURLUPART_PORT, ""}}) {
+        char* text = nullptr;
+        if (curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK)
+            return std::nullopt;
+        origin.append(text).append(separator);
+        curl_free(text);
+    }
+    std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 } // namespace
 
 /// One request, and what has arrived of its answer.
@@ -43,9 +68,14 @@ public:
         _easy = curl_easy_init();
         curl_easy_setopt(_easy, CURLOPT_URL, address.c_str());
         curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        if (limits.redirects == HttpRedirects::sameOrigin) {
+            // Followed here, so that nothing is sent before the next address has been looked at.
+            _origin = originOf(address.c_str());
+        } else {
+            curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+            curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        }
         curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(_easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
@@ -81,15 +111,24 @@ public:
             _multi = multi;
     }
 
-    void end(CURLcode code) {
+    /// False when the answer is a redirect that this transfer follows: then `follow` sends it on.
+    bool end(CURLcode code) {
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR)
             fail(curl_easy_strerror(code));
+        else if (_origin && isRedirect(status))
+            return !redirect(status);
         else if (status / 100 != 2)
             fail(concat("HTTP status ", status));
         else
             _result = {.body = std::move(_received)};
+        return true;
+    }
+    void follow() {
+        CURLM* multi = std::exchange(_multi, nullptr);
+        curl_multi_remove_handle(multi, _easy);
+        join(multi);
     }
     void checkDeadline(double now) {
         if (now >= _deadline)
@@ -112,6 +151,27 @@ private:
         return count;
     }
 
+    /// Takes the next address when it stays with the origin, as a browser would: 307 and 308 repeat the
+    /// request, the others fetch the new address.
+    bool redirect(long status) {
+        const char* given = nullptr;
+        curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &given);
+        const std::string next = given ? given : "";
+        if (next.empty())
+            fail(concat("HTTP status ", status, " without a new address"));
+        else if (++_redirects > kMaxRedirects)
+            fail("Too many redirects");
+        else if (originOf(next.c_str()) != _origin)
+            fail("A redirect to another scheme, host or port is not followed");
+        if (_result)
+            return false;
+        curl_easy_setopt(_easy, CURLOPT_URL, next.c_str());
+        if (status != 307 && status != 308)
+            curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
+        _received.clear();
+        return true;
+    }
+
     /// The first outcome stands.
     void fail(std::string reason) {
         if (!_result)
@@ -124,6 +184,9 @@ private:
     double _deadline;
     CURL* _easy = nullptr;
     CURLM* _multi = nullptr;
+    /// Where a transfer kept to its origin must stay; none for one that libcurl may redirect anywhere.
+    std::optional<std::string> _origin;
+    long _redirects = 0;
     std::string _received;
     std::optional<HttpResult> _result;
 };
@@ -177,8 +240,14 @@ void HttpClient::serve() {
 
     int count = 0;
     curl_multi_perform(_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count))
-        Transfer::of(message->easy_handle).end(message->data.result);
+    std::vector<Transfer*> redirected;
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        Transfer& transfer = Transfer::of(message->easy_handle);
+        if (!transfer.end(message->data.result))
+            redirected.push_back(&transfer);
+    }
+    for (Transfer* transfer : redirected)
+        transfer->follow();
 
     // Taken off the list first, because a handler may start further transfers.
     std::vector<std::unique_ptr<Transfer>> ended;

@@ -17,10 +17,20 @@ struct HttpResult {
     bool isOk() const { return error.empty(); }
 };
 
+/// Where a transfer may be redirected to.
+enum class HttpRedirects {
+    /// Any http or https address.
+    anywhere,
+    /// Only the scheme, host and port of the address asked. A request that carries the player's secrets is
+    /// sent nowhere else: a redirect away from them ends it as a failure.
+    sameOrigin,
+};
+
 struct HttpLimits {
-    /// For the whole transfer, on the runtime's clock.
+    /// For the whole transfer, redirects included, on the runtime's clock.
     double milliseconds = 15'000;
     std::size_t bytes = 4 << 20;
+    HttpRedirects redirects = HttpRedirects::anywhere;
 };
 
 /// Transfers over http and https, served between frames. Each ends in exactly one call of its handler, never

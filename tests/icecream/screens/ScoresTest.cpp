@@ -203,6 +203,35 @@ TEST(Scores, AReplyToAnotherCallIsAnErrorRatherThanThatCall) {
     EXPECT_EQ(player.popups(), 1u);
 }
 
+TEST(Scores, ACheckInRedirectedToAnotherHostGoesNoFurtherAndShowsThePopup) {
+    ScriptedServer server, other;
+    const struct {
+        int status;
+        std::string location;
+        std::vector<std::string> methods;
+    } cases[] = {
+        {307, other.address("/script"), {"checkIn"}},
+        {308, other.address("/script"), {"checkIn"}},
+        {302, other.address("/script"), {"checkIn"}},
+        {307, "/moved", {"checkIn", "checkIn", "getScores"}},
+    };
+    for (const auto& [status, location, methods] : cases) {
+        SCOPED_TRACE(concat(status, " ", location));
+        const std::size_t before = server.calls().size();
+        server.scriptRedirect(status, location);
+        Player player(server.deployment());
+        player.press(G::LBL_SCORES);
+
+        std::vector<std::string> heard = methodsOf(server);
+        heard.erase(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_EQ(heard, methods);
+        EXPECT_EQ(player.popups(), methods.size() == 1 ? 1u : 0u);
+        EXPECT_THAT(other.requests(), IsEmpty());
+    }
+    EXPECT_THAT(server.requests(),
+                Contains(AllOf(StartsWith("POST /moved method=checkIn"), HasSubstr("token"))));
+}
+
 TEST(Scores, ConfirmAfterARefusedTokenLogsInAgain) {
     ScriptedServer server;
     std::atomic<bool> knowsToken = true;

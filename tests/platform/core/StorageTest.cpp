@@ -1,4 +1,5 @@
 #include "harness/TestRuntime.h"
+#include "platform/core/Text.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,58 @@ TEST(LocalStore, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_THAT(run.errors, ElementsAre(HasSubstr("game.json")));
     EXPECT_EQ(readFile(file), R"({"day":1})");
     EXPECT_THAT(listFolder(home.path()), ElementsAre(file));
+}
+
+TEST(LocalStore, WritesNeitherThroughAPlantedLinkNorIntoAFileThatWasThere) {
+    namespace fs = std::filesystem;
+    const TestRuntime run;
+    const TemporaryFolder home, elsewhere;
+    const auto file = home.path() / "game.json";
+    const auto temporary = home.path() / "game.json.tmp";
+    const auto precious = elsewhere.path() / "precious";
+    const auto missing = elsewhere.path() / "missing";
+    const std::function<void()> plants[] = {
+        [&] { fs::create_symlink(precious, temporary); },
+        [&] { fs::create_symlink(missing, temporary); },
+        [&] { fs::create_hard_link(precious, temporary); },
+        [&] { fs::create_directory(temporary); },
+        [&] { home.write("game.json.tmp", "left by a killed write"); },
+    };
+    for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+        SCOPED_TRACE(plant);
+        fs::remove(file);
+        fs::remove_all(temporary);
+        fs::remove(missing);
+        elsewhere.write("precious", "keep me");
+        plants[plant]();
+        LocalStore store(file, nullptr);
+        store.set("day", static_cast<int>(plant));
+        EXPECT_TRUE(store.commit());
+
+        EXPECT_EQ(readFile(file), concat(R"({"day":)", plant, "}"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT(listFolder(home.path()), ElementsAre(file));
+        EXPECT_EQ(readFile(precious), "keep me");
+        EXPECT_FALSE(fs::exists(missing));
+    }
+    EXPECT_THAT(run.errors, IsEmpty());
+}
+
+TEST(LocalStore, MakesItsFoldersForThePlayerAloneAndClosesItsOwn) {
+    namespace fs = std::filesystem;
+    const TestRuntime run;
+    const TemporaryFolder home;
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    const auto made = home.path() / "share/icecream";
+    for (const auto& folder : {home.path(), made}) {
+        LocalStore store(folder / "game.json", nullptr);
+        store.set("day", 1);
+        EXPECT_TRUE(store.commit());
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
+    EXPECT_EQ(fs::status(home.path() / "share").permissions(), fs::perms::owner_all);
 }
 
 TEST(LocalStore, KeepsEveryUnreadableFileAsideAndCountsItAsEmpty) {

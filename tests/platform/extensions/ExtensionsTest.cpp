@@ -3,6 +3,7 @@
 #include "platform/extensions/SocialExtension.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace brenlow {
 namespace {
@@ -64,17 +65,43 @@ TEST(LocalSocialExtension, InvitesByAMailDraftThatItsTextsCannotBreak) {
                                      id + "%29"));
 }
 
-TEST(Analytics, AppendsALineForEachNoticeAlsoAfterTheSession) {
+TEST(Analytics, AppendsALineForEachNoticeAlsoAfterTheSessionButNeverTheKey) {
     const TestRuntime run;
-    Analytics::inst().startSession("KEY");
+    Analytics::inst().startSession("KEY4ANALYTICS0000001");
     Analytics::inst().endSession();
     Analytics::inst().endSession();
     Analytics::inst().logEvent("LATE");
 
-    EXPECT_EQ(readFile(Analytics::file()), R"({"key":"KEY","session":"start","time":1700000000000}
+    EXPECT_EQ(readFile(Analytics::file()), R"({"session":"start","time":1700000000000}
 {"session":"end","time":1700000000000}
 {"event":"LATE","time":1700000000000}
 )");
+}
+
+TEST(DataFolder, HoldsNothingThatOthersCanRead) {
+    const TemporaryFolder home;
+    const fs::path folder = home.path() / "icecream";
+    // A log from an earlier version, open to all.
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(home.write("icecream/analytics.log", "{}\n"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read);
+    {
+        Launch launch(folder);
+        launch.idAndToken();
+        Analytics::inst().startSession("KEY4ANALYTICS0000001");
+        Analytics::inst().logEvent("STARTED_NEW_BIZ");
+        runtime().store("game").set("day", 1);
+    }
+
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    const auto files = listFolder(folder);
+    EXPECT_THAT(files, testing::IsSupersetOf(
+                           {folder / "analytics.log", folder / "player.json", folder / "game.json"}));
+    for (const fs::path& file : files)
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 namespace brenlow {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -59,6 +61,49 @@ TEST_F(HttpClientTest, EachFailureIsReportedOnceAndLater) {
         EXPECT_THAT(results[0].error, HasSubstr(reason));
         EXPECT_EQ(results[0].body, "");
     }
+}
+
+TEST_F(HttpClientTest, ARequestKeptToItsOriginIsRedirectedOnlyWithinIt) {
+    ScriptedServer server, other;
+    const std::string away = other.address("/script");
+    const std::string httpsHere = "https" + server.address("/moved").substr(4);
+    const struct {
+        int status;
+        std::string location;
+        std::string arrival;
+    } cases[] = {
+        {307, away, ""},
+        {308, away, ""},
+        {302, away, ""},
+        {301, other.address("/graph/me"), ""},
+        {307, httpsHere, ""},
+        {307, "/moved", "POST /moved method=checkIn&args=secret"},
+        {308, server.address("/moved"), "POST /moved method=checkIn&args=secret"},
+        {303, "/graph/me", "GET /graph/me "},
+    };
+    for (const auto& [status, location, arrival] : cases) {
+        SCOPED_TRACE(concat(status, " ", location));
+        results.clear();
+        server.scriptRedirect(status, location);
+        HttpClient::inst().post(run, server.address("/script"), {{"method", "checkIn"}, {"args", "secret"}},
+                                keep(), {.redirects = HttpRedirects::sameOrigin});
+        finishTraffic(run);
+
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].isOk(), !arrival.empty()) << results[0].error;
+        EXPECT_EQ(server.requests().back(),
+                  arrival.empty() ? "POST /script method=checkIn&args=secret" : arrival);
+        EXPECT_THAT(other.requests(), IsEmpty());
+    }
+
+    // Without a secret, a picture may come from anywhere.
+    server.scriptRedirect(302, other.address("/graph/me"));
+    results.clear();
+    HttpClient::inst().post(run, server.address("/script"), {}, keep());
+    finishTraffic(run);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].isOk());
+    EXPECT_THAT(other.requests(), ElementsAre("GET /graph/me "));
 }
 
 TEST_F(HttpClientTest, ASilentServerHoldsNoFrameAndIsGivenUpOnTime) {

@@ -214,6 +214,47 @@ TEST_F(ZqFBMobileTest, AHostileReplyIsOneErrorAndTheQueueMovesOn) {
     }
 }
 
+TEST_F(ZqFBMobileTest, AReplyAboutAnotherPlayerIsAnErrorThatChangesNeitherTokenNorPlayer) {
+    logIn();
+    const struct {
+        std::string_view method;
+        Json data;
+        bool isBelieved;
+    } replies[] = {
+        {"checkIn", {{"id", "rival"}, {"token", "rivals"}}, false},
+        {"checkIn", {{"id", "me"}, {"user_id", "rival"}, {"token", "rivals"}}, false},
+        {"checkIn", {{"uid", 7}}, false},
+        {"getScores", {{"user_score", {{"id", "rival"}, {"rank", 1}}}, {"token", "rivals"}}, false},
+        {"getScores", {{"user_score", {{"id", "me"}, {"uid", "rival"}, {"rank", 1}}}}, false},
+        {"getScores", {{"user_score", {{"rank", 1}, {"score", 99}}}}, false},
+        {"checkIn", {{"id", "me"}, {"token", "fresh"}}, true},
+        {"getScores", {{"user_score", {{"id", "me"}, {"rank", 4}}}, {"token", "newer"}}, true},
+    };
+    for (const auto& [method, data, isBelieved] : replies) {
+        SCOPED_TRACE(writeJson(data));
+        const std::string token = *mobile->token();
+        const double rank = ZqFacebookGraph::userList().myself()->rank;
+        server.script(ScriptedServer::reply(std::string(method), data));
+        method == "checkIn" ? graph.checkin() : graph.getScores();
+        graph.setScore(1);
+        finishTraffic(run);
+
+        const auto seen = events.take();
+        EXPECT_EQ(std::ranges::count(seen, E::ERROR), isBelieved ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(seen, E::CHECKED_IN) + std::ranges::count(seen, E::GOT_MYSELF_RAW),
+                  isBelieved ? 1 : 0);
+        EXPECT_EQ(lastArgs()["token"], *mobile->token()) << "the next call";
+        const ZqFBUser& player = *ZqFacebookGraph::userList().myself();
+        EXPECT_EQ(player.uid, "me");
+        if (!isBelieved) {
+            EXPECT_EQ(*mobile->token(), token);
+            EXPECT_EQ(player.rank, rank);
+        }
+    }
+    EXPECT_EQ(mobile->token(), "newer");
+    EXPECT_EQ(ZqFacebookGraph::userList().myself()->rank, 4);
+}
+
 TEST_F(ZqFBMobileTest, NoTokenOrAddressReachesALog) {
     std::string lines;
     console().signalTrace.add(run, [&](const std::string& line) { lines += line + "\n"; });

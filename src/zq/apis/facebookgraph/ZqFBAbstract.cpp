@@ -24,6 +24,21 @@ Json unreadableReply(std::string_view reason) {
     return {{"method", ""}, {"data", nullptr}, {"error", reason}};
 }
 
+/// Whether the record gives an id under any of these keys, and every one that it gives is `id`.
+bool namesOnly(const Json& record, std::initializer_list<std::string_view> keys, const std::string& id,
+               bool mayNameNobody) {
+    bool isNamed = false;
+    for (const std::string_view key : keys) {
+        const Json& given = ZqFBJSON::member(record, key);
+        if (!ZqFBJSON::isTrue(given))
+            continue;
+        if (ZqFBJSON::textForm(given) != id)
+            return false;
+        isNamed = true;
+    }
+    return isNamed || mayNameNobody;
+}
+
 std::span<const Json> boundedRows(const Json& rows) {
     if (!rows.is_array())
         return {};
@@ -70,19 +85,43 @@ Json ZqFBAbstract::getData(std::string_view response) {
     return reply;
 }
 
-Json ZqFBAbstract::getReplyTo(const std::string& method, std::string_view response) {
+Json ZqFBAbstract::getReplyTo(const std::string& method, const Json& arguments, std::string_view response) {
     Json reply = decodeReply(response);
     // A check-in may also be answered as "login". A reply that names no call is one that could not be read.
-    if (const Json& answered = reply.at("method");
-        answered != method && !(method == "checkIn" && answered == "login")) {
+    const Json& answered = reply.at("method");
+    if (answered != method && !(method == "checkIn" && answered == "login")) {
         const Json failure =
             !ZqFBJSON::isTrue(answered)
                 ? ZqFBJSON::member(reply, "error")
                 : Json(concat("The reply to ", method, " answers ", ZqFBJSON::textForm(answered), "."));
         reply = {{"method", method}, {"data", nullptr}, {"error", failure}};
+    } else if (isAboutSomebodyElse(method, arguments, reply.at("data"))) {
+        reply = {{"method", method},
+                 {"data", nullptr},
+                 {"error", concat("The reply to ", method, " is about another player.")}};
     }
     takeToken(reply);
     return reply;
+}
+
+bool ZqFBAbstract::isAboutSomebodyElse(const std::string& method, const Json& arguments,
+                                       const Json& data) const {
+    const auto& player = _userList->myself();
+    const std::string playerId = player ? player->uid : "";
+    const auto isPlayer = [&](const Json& record) {
+        return !playerId.empty() && namesOnly(record, {ZqFBUser::ID, ZqFBUser::UID}, playerId, false);
+    };
+    // A check-in need not name anybody, but one that names somebody names whom it checked in.
+    if (method == "checkIn")
+        return !namesOnly(data, {ZqFBUser::ID, ZqFBUser::UID, "user_id"},
+                          ZqFBJSON::textForm(ZqFBJSON::member(arguments, "user_id")), true);
+    if (method == "getScores") {
+        const Json& own = ZqFBJSON::member(data, "user_score");
+        return own.is_object() && !isPlayer(own);
+    }
+    if (method == "getUserInfo")
+        return !isPlayer(data);
+    return false;
 }
 
 Json ZqFBAbstract::decodeReply(std::string_view response) const {

@@ -35,9 +35,10 @@ protected:
     std::string createData(const Json& arguments) const;
     /// The reply with its `data` decoded. One that cannot be read comes back as a failed call of no name.
     Json getData(std::string_view response);
-    /// The same for the reply to a call of this name. A reply that answers another call is a failed call of
-    /// this name, and its token is not taken.
-    Json getReplyTo(const std::string& method, std::string_view response);
+    /// The same for the reply to a call of this name, made with these arguments. A reply that answers another
+    /// call, or that tells of another player as of this one, is a failed call of this name, and its token is
+    /// not taken.
+    Json getReplyTo(const std::string& method, const Json& arguments, std::string_view response);
     static bool asksForGlobalTable(const Json& arguments);
 
     /// Picks the handler by the reply's `method`.
@@ -68,6 +69,9 @@ protected:
 
 private:
     Json decodeReply(std::string_view response) const;
+    /// A check-in reply that names another id than the one checked in, or a record of the player (a score
+    /// reply's `user_score`, the player's details) that does not name the player's own id.
+    bool isAboutSomebodyElse(const std::string& method, const Json& arguments, const Json& data) const;
     void takeToken(const Json& reply);
 
     /// Logs a reply, and raises `ERROR` unless it is a success.

@@ -10,8 +10,10 @@ namespace brenlow {
 
 namespace {
 
-/// Room for many full tables, yet little enough to be read between two frames.
-constexpr HttpLimits kReplyLimits{.milliseconds = 10'000, .bytes = 128 << 10};
+/// Room for many full tables, yet little enough to be read between two frames. Every call carries the token
+/// and names the player, so it goes to the script's own host and to no other.
+constexpr HttpLimits kReplyLimits{
+    .milliseconds = 10'000, .bytes = 128 << 10, .redirects = HttpRedirects::sameOrigin};
 
 std::string optionOr(const ZqFBDialogOptions& options, const std::string& key, const std::string& fallback) {
     const auto found = options.find(key);
@@ -101,10 +103,10 @@ void ZqFBMobile::startNewQueue() {
 void ZqFBMobile::send(const std::string& method, const Json& arguments) {
     // An answer is read as the reply to its own call, and moves on the queue that sent that call, never one
     // that a later `init` has started.
-    const auto onAnswer = [this, method, isGlobal = asksForGlobalTable(arguments),
+    const auto onAnswer = [this, method, arguments, isGlobal = asksForGlobalTable(arguments),
                            sender = std::weak_ptr(_queue)](const HttpResult& result) {
         if (result.isOk()) {
-            handleReply(getReplyTo(method, result.body), isGlobal);
+            handleReply(getReplyTo(method, arguments, result.body), isGlobal);
         } else {
             traceLine("The call failed: " + result.error);
             raiseError(result.error);
