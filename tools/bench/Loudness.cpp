@@ -27,6 +27,8 @@ const std::vector<std::string> kDayTunes{"ingame_music1", "ingame_music2"};
 const std::set<std::string> kDayEffects{"cash_coins", "newtub_alt"};
 
 constexpr double kMenuSeconds = 60;
+/// How long a player's finger rests on the glass at each tap.
+constexpr double kTapMilliseconds = 120;
 /// Long enough to be heard as one event, short enough to catch a click.
 constexpr double kMomentMilliseconds = 100;
 constexpr std::int64_t kMomentFrames = kAudioFrameRate / 10;
@@ -238,7 +240,7 @@ Drive drive(const std::optional<std::string>& kind) {
         for (const char* label : {G::LBL_PRODUCT, G::LBL_STAFF, G::LBL_PROMOTION, G::LBL_UPGRADES,
                                   G::LBL_PLACE, G::LBL_REPORTS, G::LBL_NEWS})
             game.open(label);
-        game.restock();
+        game.restock(kTapMilliseconds);
         game.settle();
         game.advance(std::max(0.0, start + kMenuSeconds * 1000 - game.clock.now()));
     });
@@ -254,7 +256,7 @@ Drive drive(const std::optional<std::string>& kind) {
         });
         drive.stretches.try_emplace(name, figures);
         game.closeAccounts();
-        game.restock();
+        game.restock(kTapMilliseconds);
     }
     if (drive.stretches.size() < wanted.size())
         throw std::runtime_error("Some tune did not come up in the days driven.");
