@@ -1,4 +1,5 @@
 #include "bake/sound/Mp3Encoder.h"
+#include "harness/Spectrum.h"
 #include "harness/TestRuntime.h"
 #include "sound/Listening.h"
 
@@ -125,6 +126,21 @@ TEST_F(BakeAndPlay, ALimitHoldsPeaksDownAtTheSameLevelAndFollowsALoopRoundItsSea
     const auto before = std::span(loop).last(kAround), after = std::span(loop).first(kAround);
     EXPECT_LT(greatestStep(Samples{before[kAround - 2], before[kAround - 1], after[0], after[1]}),
               std::max(greatestStep(before), greatestStep(after)));
+}
+
+/// A hum and a back vowel are the dullest things a voice says, yet a recorded one keeps its upper formants
+/// and its breath: its 2 to 5 kHz within 30 dB of the whole, and its 5 to 10 kHz within 40.
+TEST_F(BakeAndPlay, AVoiceKeepsItsPresenceAndAirEvenOnAHum) {
+    for (const char* voice : {"size=0.97 breath=0.07 pitch=150,120", "size=0.84 breath=0.12 pitch=300,240"}) {
+        SCOPED_TRACE(voice);
+        Samples samples;
+        for (const Frame frame :
+             mixDown(std::string("master level=-13.5\nvoice say=\"m:300 u:300 o:300\" ") + voice).audio)
+            samples.insert(samples.end(), {frame.left, frame.right});
+        const Spectrum spectrum(samples);
+        EXPECT_GT(spectrum.decibelsBetween(2000, 5000), -30);
+        EXPECT_GT(spectrum.decibelsBetween(5000, 10000), -40);
+    }
 }
 
 TEST_F(BakeAndPlay, ABrokenRecipeNamesItsLine) {

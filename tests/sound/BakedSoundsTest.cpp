@@ -1,3 +1,4 @@
+#include "harness/Spectrum.h"
 #include "harness/TestRuntime.h"
 #include "sound/Listening.h"
 
@@ -57,6 +58,8 @@ TEST_F(BakedSounds, EveryAmbienceIsALongSeamlessLoop) {
         const Samples ambience = listenTo("sfx/location/city_ambience_" + name);
         EXPECT_GE(secondsOf(ambience), 20);
         expectSeamless(ambience);
+        // A phone's speaker plays little below 100 Hz, so a place that lives there sounds empty on it.
+        EXPECT_LT(Spectrum(ambience).shareBetween(0, 100), 0.25);
     }
 }
 

@@ -46,14 +46,14 @@ void GameDriver::open(std::string_view label) {
     settle();
 }
 
-void GameDriver::restock() {
+void GameDriver::restock(double pace) {
     open(G::LBL_STORE);
     for (const char* item : kGoods) {
         const auto wanted = static_cast<int>(model().vars().stockDict.at(item).startingValue);
         tap(concat(item, "/plus"),
-            (wanted - model().shelf(item).stock.count() + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT);
+            (wanted - model().shelf(item).stock.count() + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT, pace);
     }
-    tap("buy");
+    tap("buy", 1, pace);
 }
 
 void GameDriver::startDay() {
@@ -109,9 +109,9 @@ void GameDriver::buyEverything(bool withVan) {
         model().buyPromotionAll(promotion->name);
 }
 
-void GameDriver::tap(std::string_view path, int times) {
+void GameDriver::tap(std::string_view path, int times, double pace) {
     for (; times > 0; --times)
-        hold(path, 0);
+        hold(path, pace);
 }
 
 void GameDriver::holdAt(Point point, double milliseconds) {

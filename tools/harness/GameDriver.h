@@ -36,8 +36,9 @@ public:
     void reachMenus();
     /// Taps a nav button, by its `G::LBL_` name.
     void open(std::string_view label);
-    /// Tops each item up to what a new game starts with, on the stock panel.
-    void restock();
+    /// Tops each item up to what a new game starts with, on the stock panel, holding each tap for `pace`
+    /// milliseconds. A test need not wait; a player's finger does, which spreads the taps' sounds apart.
+    void restock(double pace = 0);
     /// Taps Start and waits for the shutter to rise.
     void startDay();
     /// Lets the day run out, on fast forward unless told otherwise, until its accounts are shown.
@@ -58,7 +59,7 @@ public:
 
     // Touches go through the stage, so they land on whatever is in front.
 
-    void tap(std::string_view path, int times = 1);
+    void tap(std::string_view path, int times = 1, double pace = 0);
     void tapAt(Point point) { holdAt(point, 0); }
     void hold(std::string_view path, double milliseconds) { holdAt(centreOf(path), milliseconds); }
     void holdAt(Point point, double milliseconds);

@@ -34,6 +34,8 @@ public:
     double position() const { return framesToMilliseconds(_stoppedAt.value_or(_frame)); }
     double volume() const { return _volume; }
     double pan() const { return _pan; }
+    /// None for a placeholder.
+    const std::shared_ptr<const Sound>& sound() const { return _sound; }
 
     /// Clamps the volume to 0..1 and the pan to -1..1.
     void setVolumeAndPan(double volume, double pan);

@@ -3,6 +3,7 @@
 #include "bake/sound/Filter.h"
 
 #include <array>
+#include <bit>
 
 namespace brenlow {
 
@@ -108,7 +109,28 @@ private:
     double _phase = 0, _pulse = 0, _jitter = 1, _shimmer = 1;
 };
 
+/// Turbulence, drawn apart from the recipe's own chances so that a voice's breath moves nothing else. Each
+/// voice seeds its own from what it says, so that a crowd does not breathe as one.
+class Turbulence {
+public:
+    explicit Turbulence(std::uint64_t seed) : _state(seed | 1) {}
+
+    double next() {
+        _state ^= _state << 13;
+        _state ^= _state >> 7;
+        _state ^= _state << 17;
+        return static_cast<double>(_state >> 11) * 0x1p-52 - 1;
+    }
+
+private:
+    std::uint64_t _state;
+};
+
 /// The throat and mouth: a chain of resonances. A smaller `size` is a woman's or a child's.
+///
+/// A chain of a few resonances falls away far faster above its last one than a throat does, which has many
+/// more, so the upper formants also sound in parallel at levels of their own, as a recorded voice has them.
+/// They carry the breath's turbulence too, which is where a voice's presence and air come from.
 class Tract {
 public:
     explicit Tract(double size) : _size(size) {}
@@ -119,20 +141,40 @@ public:
         for (std::size_t i = 0; i < _formants.size(); ++i) {
             const double hertz = i < lower.size() ? lower[i] : kUpperFormants[i - lower.size()];
             _formants[i].tune(hertz / _size, hertz / kBandwidths[i]);
+            if (i >= kFirstParallel)
+                _parallel[i - kFirstParallel].tune(hertz / _size, hertz / kBandwidths[i]);
         }
         _lips.tune(kOpenHertz * std::pow(kMuffledHertz / kOpenHertz, posture.muffling));
+        _presence = std::lerp(1.0, kMuffledPresence, posture.muffling);
     }
 
-    double pass(double sample) {
+    /// The voice from the folds, and the turbulence of the breath through them.
+    double pass(double voice, double turbulence) {
+        double sample = voice;
         for (Filter& formant : _formants)
             sample = formant.pass(sample).low;
-        return _lips.pass(sample).low;
+        // The upper formants answer to the change in the flow, as the air outside the lips does.
+        const double drive = voice - _previousVoice + turbulence;
+        _previousVoice = voice;
+        double upper = 0;
+        for (std::size_t i = 0; i < _parallel.size(); ++i)
+            upper += kParallelGains[i] * _parallel[i].pass(drive).band;
+        return _lips.pass(sample).low + _presence * upper;
     }
 
 private:
+    static constexpr std::size_t kFirstParallel = 2;
+    /// From the third formant up, relative to the chain's own level.
+    static constexpr std::array kParallelGains{2.5, 2.0, 0.5, 0.3, 0.2};
+    /// What closed lips or the nose leave of them.
+    static constexpr double kMuffledPresence = 0.45;
+
     double _size;
     std::array<Filter, kBandwidths.size()> _formants;
+    std::array<Filter, kBandwidths.size() - kFirstParallel> _parallel;
     Filter _lips;
+    double _presence = 1;
+    double _previousVoice = 0;
 };
 
 /// Gives each step the level that its phoneme asks for, whichever harmonics happen to hit a formant.
@@ -154,11 +196,14 @@ void setLevels(Audio& audio, const std::vector<Posture>& track) {
 
 Audio speak(const std::vector<Phone>& phones, const Contour& pitch, Options& options) {
     constexpr double kOnsetSeconds = 0.015, kOffsetSeconds = 0.07;
+    /// How strongly the breath hisses through the upper formants, for each share of breathiness.
+    constexpr double kTurbulence = 0.5;
     const std::vector<Posture> track = articulate(phones);
     const double breath = options.number("breath", "0.08");
     const auto [vibratoHertz, vibratoSemitones] = options.pairs("vibrato", "6.5:0.3").front();
     Glottis glottis(options);
     Tract tract(options.positive("size", "1"));
+    Turbulence turbulence(std::bit_cast<std::uint64_t>(pitch.at(0)) ^ (track.size() * 0x9e3779b97f4a7c15));
 
     Audio audio(track.size() * kFramesPerStep);
     for (std::size_t step = 0; step < track.size(); ++step) {
@@ -169,8 +214,10 @@ Audio speak(const std::vector<Phone>& phones, const Contour& pitch, Options& opt
             done * vibratoSemitones * std::sin(kTurn * vibratoHertz * static_cast<double>(first) / kRate);
         const double hertz = pitch.at(done) * std::exp2(bend / 12);
         tract.shape(track[step]);
+        const double breathiness = std::max(breath, track[step].breathiness);
         for (std::size_t i = first; i < first + kFramesPerStep; ++i) {
-            const double sample = tract.pass(glottis.next(hertz, std::max(breath, track[step].breathiness)));
+            const double voice = glottis.next(hertz, breathiness);
+            const double sample = tract.pass(voice, kTurbulence * breathiness * turbulence.next());
             audio[i] = {sample, sample};
         }
     }
