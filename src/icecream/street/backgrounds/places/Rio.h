@@ -20,7 +20,7 @@ private:
                 {.key = "cloud-1", .anchor = Anchor::Right, .x = -72, .y = 32, .motion = crossing(-1)},
                 {.key = "clouds-2", .anchor = Anchor::Centre, .x = 11, .y = 84, .motion = crossing(-2)},
                 {.key = "islandsmerged", .anchor = Anchor::Centre, .y = 130},
-                {.key = "god", .anchor = Anchor::Centre, .x = 80, .y = 14},
+                {.key = "god", .anchor = Anchor::Centre, .x = 92, .y = 14},
                 {.key = "small-hill", .anchor = Anchor::Right, .x = -122, .y = 128},
                 {.key = "ra-big-hill", .anchor = Anchor::Right, .y = 60},
                 {.key = "cables", .anchor = Anchor::Right, .pivot = Anchor::Left, .x = -205, .y = 132, .turn = -20},
@@ -30,7 +30,7 @@ private:
                 {.key = "ground", .anchor = Anchor::Centre, .y = 216},
                 {.key = "woman-leaning", .x = 34, .y = 180},
                 {.key = "man", .anchor = Anchor::Right, .x = -140, .y = 180},
-                {.key = "3-women", .anchor = Anchor::Right, .x = -26, .y = 164},
+                {.key = "3-women", .anchor = Anchor::Right, .x = -26, .y = 143},
             },
             .mid = {
                 {.key = "la-flowers", .y = 340},
