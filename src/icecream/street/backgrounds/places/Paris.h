@@ -35,7 +35,7 @@ private:
                 {.key = "light", .anchor = Anchor::Right, .x = -112, .y = 254, .scale = 0.6},
             },
             .foreground = {
-                {.key = "metro-sign", .anchor = Anchor::Right, .x = 2, .y = 152},
+                {.key = "metro-sign", .anchor = Anchor::Right, .x = 2, .y = 120},
                 {.key = "metro_entrance", .anchor = Anchor::Right, .y = 278},
                 {.key = "light", .x = -10, .y = 126},
             },
