@@ -29,7 +29,7 @@ private:
                 {.key = "la-treemerged", .y = 10},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 216},
                 {.key = "woman-leaning", .x = 34, .y = 180},
-                {.key = "man", .anchor = Anchor::Right, .x = -140, .y = 180},
+                {.key = "man", .anchor = Anchor::Right, .x = -140, .y = 158},
                 {.key = "3-women", .anchor = Anchor::Right, .x = -26, .y = 143},
             },
             .mid = {
