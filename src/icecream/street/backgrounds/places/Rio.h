@@ -20,7 +20,7 @@ private:
                 {.key = "cloud-1", .anchor = Anchor::Right, .x = -72, .y = 32, .motion = crossing(-1)},
                 {.key = "clouds-2", .anchor = Anchor::Centre, .x = 11, .y = 84, .motion = crossing(-2)},
                 {.key = "islandsmerged", .anchor = Anchor::Centre, .y = 130},
-                {.key = "god", .anchor = Anchor::Centre, .x = 92, .y = 14},
+                {.key = "god", .anchor = Anchor::Centre, .x = 102, .y = 14},
                 {.key = "small-hill", .anchor = Anchor::Right, .x = -122, .y = 128},
                 {.key = "ra-big-hill", .anchor = Anchor::Right, .y = 60},
                 {.key = "cables", .anchor = Anchor::Right, .pivot = Anchor::Left, .x = -205, .y = 132, .turn = -20},

@@ -20,7 +20,7 @@ private:
                 {.key = "cloud-1", .anchor = Anchor::Right, .x = -6, .y = 18, .motion = crossing(-1)},
                 {.key = "cloud-2", .anchor = Anchor::Centre, .x = 52, .y = 32, .motion = crossing(-2)},
                 {.key = "sun", .x = 110, .y = 4},
-                {.key = "bridge-right", .anchor = Anchor::Centre, .pivot = Anchor::Left, .x = -399, .y = 38},
+                {.key = "bridge-right", .anchor = Anchor::Centre, .pivot = Anchor::Left, .x = -389, .y = 38},
                 {.key = "city_left", .y = 34},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 164},
                 {.key = "la-opera-left", .x = 345, .y = 76, .scale = 0.85},
