@@ -24,7 +24,7 @@ private:
                 {.key = "tower", .anchor = Anchor::Centre, .pivot = Anchor::Left, .x = 35, .y = 30},
                 {.key = "church", .anchor = Anchor::Centre, .pivot = Anchor::Left, .x = 250, .y = 58},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 226},
-                {.key = "la-trees", .x = 70, .y = 88},
+                {.key = "la-trees", .x = 70, .y = 122, .scale = 0.76},
                 {.key = "railing", .anchor = Anchor::Centre, .y = 189},
                 {.key = "light", .anchor = Anchor::Centre, .y = 153, .scale = 0.41},
                 {.key = "women", .anchor = Anchor::Right, .x = -128, .y = 174},
