@@ -97,9 +97,8 @@ TEST_F(LandmarksTest, EveryLandmarkStandsRightOfTheGrandestStallAtEveryWidth) {
             const double foot = image.x() + landmark.footFrom * image.scaleX();
             scenery->dispose();
             if (foot < stallsEdge(landmark.placeId)) {
-                ADD_FAILURE() << landmark.what << " begins at x " << foot
-                              << ", behind the stall, which reaches " << stallsEdge(landmark.placeId)
-                              << ", on a stage " << width << " wide";
+                ADD_FAILURE() << landmark.what << " at x " << foot << ", behind the stall, which reaches "
+                              << stallsEdge(landmark.placeId) << ", on a stage " << width << " wide";
                 break;
             }
         }
