@@ -27,7 +27,7 @@ private:
                 {.key = "bridge_city", .anchor = Anchor::Centre, .y = 30},
                 {.key = "city-1", .anchor = Anchor::Centre, .x = -318, .y = 74},
                 {.key = "city-1", .anchor = Anchor::Centre, .x = 296, .y = 74},
-                {.key = "statue-of-liberty", .anchor = Anchor::Centre, .x = 22, .y = 32},
+                {.key = "statue-of-liberty", .anchor = Anchor::Centre, .x = 132, .y = 70, .scale = 0.75},
                 {.key = "ra_house", .anchor = Anchor::Right, .y = 34},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 184},
                 {.key = "railing", .anchor = Anchor::Centre, .y = 168},
@@ -35,7 +35,7 @@ private:
                 {.key = "musician", .anchor = Anchor::Right, .x = -74, .y = 141},
             },
             .mid = {
-                {.key = "crosswalk_sign", .anchor = Anchor::Right, .x = -84, .y = 260},
+                {.key = "crosswalk_sign", .anchor = Anchor::Right, .x = -34, .y = 260},
                 {.key = "postbox", .anchor = Anchor::Right, .x = -10, .y = 260},
                 {.key = "hydrant", .anchor = Anchor::Right, .x = -56, .y = 258},
                 {.key = "ra-flowers", .anchor = Anchor::Right, .x = 6, .y = 322},

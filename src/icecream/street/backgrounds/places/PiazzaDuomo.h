@@ -23,8 +23,8 @@ private:
                 {.key = "ground-strip", .isStrip = true, .y = 214},
                 {.key = "city-silhouette", .y = 60},
                 {.key = "houses", .anchor = Anchor::Centre, .y = 120},
-                {.key = "la-gallery", .x = 566, .y = 43},
-                {.key = "ra-cathedral", .x = 262, .y = 29},
+                {.key = "la-gallery", .x = 604, .y = 43},
+                {.key = "ra-cathedral", .x = 344, .y = 29},
             },
             .mid = {
                 {.key = "red-car", .x = 70, .y = 250,

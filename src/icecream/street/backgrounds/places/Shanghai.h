@@ -23,9 +23,9 @@ private:
                 {.key = "fog", .anchor = Anchor::Centre, .x = -34, .y = 20},
                 {.key = "fog-2", .anchor = Anchor::Right, .y = 100},
                 {.key = "city-1", .y = 44},
-                {.key = "island", .x = 170, .y = 28},
+                {.key = "island", .x = 252, .y = 28},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 212},
-                {.key = "ra-temple", .anchor = Anchor::Right, .y = 84},
+                {.key = "ra-temple", .x = 745, .y = 84},
                 {.key = "wires"},
             },
             .mid = {
