@@ -1,5 +1,10 @@
+#include "harness/DriverCall.h"
 #include "harness/GameDriver.h"
 #include "platform/audio/Mixer.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/sdl/SdlGraphics.h"
 #include "zq/audio/ZqSoundController.h"
 #include "zq/common/ZqGlobals.h"
 #include "zq/loading/ZqAssetManager.h"
@@ -45,6 +50,51 @@ TEST(StartUp, FitsTheStageAndPicksTheAssetsForTheScreen) {
                     Pointwise(DoubleNear(0.001), {fit.stageWidth, 320.0, fit.left, fit.top, fit.scale,
                                                   fit.scale, fit.assetScale}))
             << fit.screen.width << "x" << fit.screen.height;
+    }
+}
+
+/// The box, in the screen's pixels, of whatever changes when `piece` is hidden.
+Rect drawnBox(GameDriver& game, DisplayObject& piece) {
+    [[maybe_unused]] const DriverCall call{};
+    const Bitmap shown = game.draw().readPixels();
+    piece.setVisible(false);
+    const Bitmap hidden = game.draw().readPixels();
+    piece.setVisible(true);
+    int left = shown.width, top = shown.height, right = -1, bottom = -1;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            if (!(shown.at(x, y) == hidden.at(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {static_cast<double>(left), static_cast<double>(top), right + 1.0 - left, bottom + 1.0 - top};
+}
+
+TEST(StartUp, DrawsTheDayAtOneScaleAcrossAndDown) {
+    // The day's clock is round: drawn, it is as wide as it is high on every shape of screen, from one with
+    // bands above and below to one with bands at the sides.
+    for (const ScreenSize screen :
+         {ScreenSize{480, 320}, ScreenSize{1024, 768}, ScreenSize{1136, 640}, ScreenSize{1920, 1080},
+          ScreenSize{2532, 1170}, ScreenSize{2560, 1080}, ScreenSize{3200, 800}}) {
+        GameDriver game({.screen = screen});
+        game.reachMenus();
+        game.startDay();
+        const Texture dialPicture =
+            G::assetManager->requireTextureAtlas(G::ATLAS_UI_INGAME)->getTexture("timer_icon_bg");
+        const auto images = GameDriver::all<Image>();
+        const auto dial =
+            std::ranges::find_if(images, [&](const Image* image) { return image->texture() == dialPicture; });
+        ASSERT_NE(dial, images.end());
+
+        const Rect box = drawnBox(game, **dial);
+        const auto size = concat(screen.width, "x", screen.height);
+        ASSERT_GT(box.width, 0) << size;
+        // A pixel either way at each edge.
+        EXPECT_NEAR(box.width, box.height, 2) << size;
     }
 }
 

@@ -1,9 +1,12 @@
 #include "harness/GameDriver.h"
 #include "icecream/model/GameClocks.h"
+#include "icecream/screens/controls/ArtKit.h"
 #include "icecream/screens/title/DebugScreen.h"
 #include "icecream/screens/title/LanguageSelect.h"
 #include "icecream/screens/title/Ticker.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "rough/RealSaves.h"
 #include "support/ScriptedServer.h"
 #include "zq/display/screenmanager/ZqScreenManager.h"
@@ -140,6 +143,43 @@ TEST(Title, BannersSlideInClearOfTheLogoAndEveryLinkOpensItsPage) {
     EXPECT_THAT(game.openedAddresses,
                 ElementsAre("https://sponsor.test/a", "https://sponsor.test/b", "https://sponsor.test/how",
                             "https://sponsor.test/trailer", "https://sponsor.test/info"));
+}
+
+TEST(Title, EachButtonSitsOnItsOwnTubAndTheLampStaysClearOfPlay) {
+    // Stages from 480 to 960 wide.
+    for (const ScreenSize screen : {ScreenSize{480, 320}, ScreenSize{1136, 640}, ScreenSize{2532, 1170},
+                                    ScreenSize{2560, 1080}, ScreenSize{2880, 960}}) {
+        GameDriver game({.screen = screen});
+        game.reachTitle();
+        const auto width = concat(screen.width, "x", screen.height);
+        const ArtKit art(G::ATLAS_SPLASH);
+        const auto painted = [&](std::string_view picture) {
+            std::vector<Rect> found;
+            for (const Image* image : GameDriver::all<Image>())
+                if (image->texture() == art.texture(picture)) {
+                    const Rect& paint = image->texture().content();
+                    const Point from = image->localToGlobal({paint.x, paint.y});
+                    const Point to = image->localToGlobal({paint.right(), paint.bottom()});
+                    found.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+                }
+            std::ranges::sort(found, {}, &Rect::x);
+            return found;
+        };
+
+        const std::vector<Rect> tubs = painted("icecream_container");
+        ASSERT_EQ(tubs.size(), 4U) << width;
+        const char* const buttons[] = {"HOW", "TRAILER", "INFO", "SCORE"};
+        for (std::size_t i = 0; i < tubs.size(); ++i) {
+            const Rect button = game.find(buttons[i]).stageBounds();
+            // The tubs' shadows fall to the right.
+            EXPECT_NEAR(button.center().x, tubs[i].center().x, 2.5) << buttons[i] << " at " << width;
+            EXPECT_TRUE(button.intersects(tubs[i])) << buttons[i] << " at " << width;
+        }
+        const Rect play = game.find("PLAY").stageBounds();
+        const std::vector<Rect> lamp = painted("light");
+        ASSERT_EQ(lamp.size(), 1U) << width;
+        EXPECT_FALSE(lamp.front().intersects(play)) << width;
+    }
 }
 
 TEST(Title, OneBadBannerHidesBothAndABadTickerShowsNothing) {

@@ -5,6 +5,10 @@
 #include "icecream/street/effects/EmotionIcon.h"
 #include "icecream/street/stall/Vendor.h"
 #include "platform/audio/Mixer.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextureAtlas.h"
+#include "zq/common/ZqGlobals.h"
 #include "zq/loading/ZqAssetManager.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +167,32 @@ TEST_F(Day, OkChargesOnlyWhatItShowsAndCanPay) {
     EXPECT_EQ(model().balance(), 1);
     EXPECT_EQ(record(0).promotionMultiplier, 1);
     EXPECT_EQ(record(0).conePrice, model().globalConePrice());
+}
+
+TEST(Mixer, OpenItLeavesTheClockAndTheWeatherInSightOnEveryStage) {
+    for (const ScreenSize screen : {ScreenSize{480, 320}, ScreenSize{1024, 768}, ScreenSize{1136, 640}}) {
+        GameDriver game({.screen = screen});
+        game.reachMenus();
+        game.planDay({G::LOCATION_PARIS, G::LOCATION_MILANO_NAVIGILI, G::LOCATION_RIO});
+        game.startDay();
+        game.tap("tab_0");
+        game.settle();
+
+        const auto inGame = G::assetManager->requireTextureAtlas(G::ATLAS_UI_INGAME);
+        std::vector<Rect> dials;
+        for (const Image* image : GameDriver::all<Image>())
+            if (image->texture() == inGame->getTexture("timer_icon_bg") ||
+                image->texture() == inGame->getTexture("weather_icons_large_sunny"))
+                dials.push_back(image->stageBounds());
+        const auto size = concat(screen.width, "x", screen.height);
+        ASSERT_EQ(dials.size(), 2U) << size;
+        const MarketingMixer& mixer = *GameDriver::all<MarketingMixer>().at(0);
+        EXPECT_GE(mixer.stageBounds().x, 0) << size;
+        EXPECT_LE(mixer.stageBounds().right(), ZqGlobals::stageWidth) << size;
+        for (const char* tab : {"tab_0", "tab_1", "tab_2"})
+            for (const Rect& dial : dials)
+                EXPECT_FALSE(game.find(tab).stageBounds().intersects(dial)) << tab << " at " << size;
+    }
 }
 
 TEST_F(Day, TheStreetIsStackedByDepthAndOnlyTheLastPlaceStaysLoaded) {

@@ -6,13 +6,20 @@
 #include "zq/loading/ZqAssetManager.h"
 #include "zq/maths/Math2.h"
 
+#include <algorithm>
+
 namespace brenlow {
 
 namespace {
 
 /// A draw from 1 to 100 below this makes a child.
 constexpr int kChildDraw = 30;
-constexpr double kBubbleLift = 30;
+/// How high above the feet, in a figure's own pixels, a bubble's tip floats at least. The staff behind the
+/// counter and the entertainer on his stilts show their faces just above the heads of the queue; this keeps
+/// the bubbles above those faces, whoever stands below.
+constexpr double kBubbleTipHeight = 154;
+/// Over a figure taller than that, the tip clears the head by this much.
+constexpr double kBubbleHeadroom = 4;
 constexpr double kSecondsUntilHungry = 3.5;
 /// Whoever leaves the queue passes behind those still in it.
 constexpr std::int32_t kDepartureDepth = 500;
@@ -52,10 +59,11 @@ void CustomerView::update(double /*dt*/) {
 }
 
 void CustomerView::addBubble() {
-    const double top = -(localBounds().height + kBubbleLift * _customer->scaleY());
+    const double scale = _customer->scaleY();
+    const double tip = std::min(localBounds().y - kBubbleHeadroom * scale, -kBubbleTipHeight * scale);
     EmotionIcon& bubble = *add<EmotionIcon>();
     bubble.alignPivot();
-    bubble.setY(top + bubble.width() / 2);
+    bubble.setY(tip - bubble.height() / 2);
     _customer->signal_onEmotion.add(&bubble, &EmotionIcon::show);
     GameClocks::animationClock().delayCall(bubble, kSecondsUntilHungry,
                                            [&bubble] { bubble.show(EmotionIcon::HUNGRY); });

@@ -2,6 +2,7 @@
 #include "harness/GameDriver.h"
 #include "icecream/simulation/Customer.h"
 #include "icecream/street/characters/People.h"
+#include "icecream/street/effects/EmotionIcon.h"
 #include "icecream/street/stall/Staff.h"
 #include "icecream/street/stall/Vendor.h"
 #include "platform/sdl/SdlGraphics.h"
@@ -17,6 +18,9 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// How far below the top of what the entertainer paints his head, hands and scoops reach.
+constexpr double kEntertainersHead = 30;
 
 /// The baked atlases, and the animation clock moved by hand.
 class FiguresTest : public testing::Test {
@@ -146,6 +150,18 @@ protected:
         }
     }
 
+    /// A face, in the frame of a body: each frame begins 58 above the counter, and 18 (seller), 21 (cashier)
+    /// or 16 (assistant) left of the middle of the head.
+    static Rect faceIn(double frameLeft) { return Rect{frameLeft - 3, 15, 14.5, 18}; }
+    static ZqAnimatedSprite* bodyOf(const StaffFigure* figure) {
+        return GameDriver::all<ZqAnimatedSprite>(*figure).at(0);
+    }
+    /// The entertainer is the last piece of the stall.
+    static const Sprite& entertainerOf(const Vendor& vendor) {
+        return dynamic_cast<const Sprite&>(
+            *dynamic_cast<const Sprite&>(*vendor.children().front()).children().back());
+    }
+
     GameDriver game;
     ZqAssetManager::AtlasPointer customers;
     ZqAssetManager::AtlasPointer stall;
@@ -212,6 +228,20 @@ TEST_F(FiguresTest, TheVanTakesItsOwnLayoutAndLeavesNothingRunning) {
     EXPECT_EQ(GameClocks::animationClock().size(), before);
 }
 
+TEST_F(FiguresTest, TheEntertainersFramesCutNothingOff) {
+    // Paint that runs to a frame's edge is cut off there: his head, his hands and the scoops he tosses.
+    for (const std::string_view layer :
+         {"promo_man_left_hand", "promo_man_right_hand", "promo_man_body0001"}) {
+        for (const Texture& frame : stall->getTextures(layer)) {
+            const Rect& paint = frame.content();
+            EXPECT_TRUE(paint.x > 0 && paint.y > 0 && paint.right() < frame.width() &&
+                        paint.bottom() < frame.height())
+                << layer << ": " << paint.x << ", " << paint.y << ", " << paint.width << " x "
+                << paint.height;
+        }
+    }
+}
+
 /// The figures, drawn for screens that take the pictures at 1x, 1.4x and 2x.
 class FiguresOnScreen : public FiguresTest, public testing::WithParamInterface<ScreenSize> {
 protected:
@@ -238,17 +268,6 @@ TEST_P(FiguresOnScreen, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
         }
     }
 
-    // The faces, in the frames of the bodies: each frame begins 58 above the counter, and 18 (seller), 21
-    // (cashier) or 16 (assistant) left of the middle of the head. The seller's upper body reaches from his
-    // brow to just above his apron's pocket.
-    const Rect face{-3, 15, 14.5, 18};
-    const auto faceIn = [&](double frameLeft) {
-        return Rect{face.x + frameLeft, face.y, face.width, face.height};
-    };
-    const auto bodyOf = [](const StaffFigure* figure) {
-        return GameDriver::all<ZqAnimatedSprite>(*figure).at(0);
-    };
-
     buyEverything(false);
     for (const bool hasVan : {false, true}) {
         if (hasVan) {
@@ -265,6 +284,7 @@ TEST_P(FiguresOnScreen, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
             return behind;
         };
         const auto* seller = GameDriver::all<Seller>(vendor).at(0);
+        // The seller's upper body reaches from his brow to just above his apron's pocket.
         const struct {
             const char* name;
             const StaffFigure* figure;
@@ -292,7 +312,7 @@ TEST_P(FiguresOnScreen, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
         }
 
         // The entertainer's head and hands rise above the queue in front of him.
-        const auto layers = GameDriver::all<MovieClip>(dynamic_cast<const Sprite&>(*pieces.back()));
+        const auto layers = GameDriver::all<MovieClip>(entertainerOf(vendor));
         ASSERT_EQ(layers.size(), 3U);
         for (int frame = 0; frame < layers.front()->numFrames(); ++frame) {
             for (MovieClip* layer : layers)
@@ -303,6 +323,58 @@ TEST_P(FiguresOnScreen, EveryoneBehindAFullCounterStaysInSightOfTheQueue) {
             EXPECT_GE(heightAbove(*layers[2], tallest), 16) << "head" << when;
         }
         vendor.removeFromParent(true);
+    }
+}
+
+TEST_P(FiguresOnScreen, TheBubblesOverAFullQueueLeaveTheFacesAtTheStallInSight) {
+    game.reachMenus();
+    for (const bool hasVan : {false, true}) {
+        game.planDay({G::LOCATION_NEW_YORK});
+        game.buyEverything(hasVan);
+        game.startDay();
+        const Vendor& vendor = *GameDriver::all<Vendor>().at(0);
+        const auto onStage = [](const DisplayObject& piece, Rect box) {
+            const Point from = piece.localToGlobal({box.x, box.y});
+            const Point to = piece.localToGlobal({box.right(), box.bottom()});
+            return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+        };
+        std::vector<std::pair<const char*, Rect>> sights = {
+            {"the seller's face", onStage(*bodyOf(GameDriver::all<Seller>(vendor).at(0)), faceIn(18))},
+            {"the cashier's face", onStage(*bodyOf(GameDriver::all<Cashier>(vendor).at(0)), faceIn(21))},
+            {"the assistant's face", onStage(*bodyOf(GameDriver::all<Assistant>(vendor).at(0)), faceIn(16))},
+        };
+        // The entertainer's head, with the hands and scoops beside it, from the highest that any of his
+        // frames paints.
+        const Sprite& entertainer = entertainerOf(vendor);
+        const auto layers = GameDriver::all<MovieClip>(entertainer);
+        double top = ZqGlobals::stageHeight;
+        const int shown = layers.front()->currentFrame();
+        for (int frame = 0; frame < layers.front()->numFrames(); ++frame) {
+            for (MovieClip* layer : layers)
+                layer->setCurrentFrame(frame);
+            top = std::min(top, topOf(entertainer));
+        }
+        for (MovieClip* layer : layers)
+            layer->setCurrentFrame(shown);
+        const Rect frame = entertainer.stageBounds();
+        sights.emplace_back("the entertainer", Rect{frame.x, top, frame.width, kEntertainersHead});
+
+        int bubbles = 0;
+        for (int step = 0; step < 400; ++step) {
+            game.advance(100);
+            for (const EmotionIcon* bubble : GameDriver::all<EmotionIcon>()) {
+                // Only a bubble that has risen into its place.
+                if (!bubble->isVisible() || bubble->alpha() < 0.99 || bubble->scaleY() < 0.99)
+                    continue;
+                ++bubbles;
+                for (const auto& [name, sight] : sights)
+                    EXPECT_FALSE(bubble->stageBounds().intersects(sight))
+                        << name << " at the " << (hasVan ? "van" : "stall") << ", " << bubble->emotion();
+            }
+        }
+        EXPECT_GT(bubbles, 100);
+        game.finishDay();
+        game.closeAccounts();
     }
 }
 

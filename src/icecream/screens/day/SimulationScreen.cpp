@@ -12,12 +12,15 @@
 #include "platform/display/Tween.h"
 #include "zq/common/ZqGlobals.h"
 
+#include <algorithm>
+
 namespace brenlow {
 
 namespace {
 
 constexpr Point kWeatherTop{25, 40};
 constexpr Point kClockCentre{25, 80};
+constexpr double kMixerGap = 2;
 
 constexpr double kDimmedAlpha = 0.7;
 constexpr double kDimSeconds = 0.5;
@@ -64,13 +67,19 @@ void SimulationScreen::buildOverlay() {
 
     const ArtKit art(G::ATLAS_UI_INGAME);
     const std::string& weather = G::model->primarySimulation()->location->weather->name;
-    addChild(art.image(weatherPicture(weather, "weather_icons_large_"), kWeatherTop))->alignPivot(0.5, 0);
-    addChild(centredAt(art.image("timer_icon_bg"), kClockCentre));
+    const auto badge = addChild(art.image(weatherPicture(weather, "weather_icons_large_"), kWeatherTop));
+    badge->alignPivot(0.5, 0);
+    const auto dial = addChild(centredAt(art.image("timer_icon_bg"), kClockCentre));
     _clockHand = addChild(centredAt(art.image("timer_hand"), kClockCentre));
 
+    // Open, the mixer's first tab rises to the height of the clock: on a stage too narrow to centre the mixer
+    // beside the clock and the weather, it stands to their right.
     _mixer = add<MarketingMixer>();
-    _mixer->setPosition(std::trunc(ZqGlobals::stageCenterX - _mixer->width() / 2),
-                        std::trunc(ZqGlobals::stageHeight));
+    const double besideClock = std::max(badge->bounds().right(), dial->bounds().right()) + kMixerGap;
+    const double centred = ZqGlobals::stageCenterX - _mixer->width() / 2;
+    _mixer->setPosition(
+        std::trunc(std::min(std::max(centred, besideClock), ZqGlobals::stageWidth - _mixer->width())),
+        std::trunc(ZqGlobals::stageHeight));
     _mixer->addEventListener(MarketingMixer::kEventMixerShown, *this, [this] { holdForMixer(true); });
     _mixer->addEventListener(MarketingMixer::kEventMixerHidden, *this, [this] { holdForMixer(false); });
 }

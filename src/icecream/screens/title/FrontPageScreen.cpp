@@ -41,8 +41,7 @@ constexpr SmallButton kSmallButtons[] = {
     {FrontPageScreen::INFO, "icon_diploma", {"GENERAL.SPLASH.INFO", 14}},
     {FrontPageScreen::SCORE, "icon_facebook", {"GENERAL.SPLASH.SCORE"}},
 };
-/// The small buttons are spread evenly over the stage and this much beyond each of its edges.
-constexpr double kRowOverhang = 10;
+/// The small buttons stand on the tubs.
 constexpr double kRowY = 250;
 
 constexpr Point kTickerOrigin{20, 298};
@@ -79,12 +78,11 @@ void FrontPageScreen::addButtons(const ArtKit& art) {
     addButton(PLAY, makeTitleButton(art, _isComplete ? kPlayAgain : kPlay,
                                     {std::trunc(ZqGlobals::stageCenterX), kPlayY}));
 
-    const double step =
-        std::trunc((ZqGlobals::stageWidth + 2 * kRowOverhang) / (std::size(kSmallButtons) + 1));
-    Point centre{-kRowOverhang, kRowY};
-    for (const auto& [name, icon, style] : kSmallButtons) {
-        centre.x += step;
-        addButton(name, makeTitleButton(art, style, centre, art.texture(icon)));
+    static_assert(std::size(kSmallButtons) == TitleBackdrop::kTubCount);
+    const auto tubs = TitleBackdrop::tubCentres();
+    for (std::size_t i = 0; i < tubs.size(); ++i) {
+        const auto& [name, icon, style] = kSmallButtons[i];
+        addButton(name, makeTitleButton(art, style, {std::trunc(tubs[i]), kRowY}, art.texture(icon)));
     }
 }
 

@@ -16,13 +16,18 @@ constexpr Point kBottomLeft{0, 1};
 constexpr Point kBottomCentre{0.5, 1};
 constexpr Point kBottomRight{1, 1};
 
+/// Where the people and the lamp stand on the narrowest stage; a wider one keeps them with the middle of the
+/// scene, and so clear of the logo, Play and the tubs.
 constexpr std::pair<std::string_view, Point> kPavement[] = {
-    {"light", {270, 125}},  {"woman-w-luggage", {120, 175}}, {"3-men", {200, 180}},
-    {"couple", {340, 190}}, {"signpost", {20, 80}},
-};
-/// Each tub's filling, and its distance from the middle of the stage.
-constexpr std::pair<std::string_view, double> kTubs[] = {
-    {"gelato_strawberry", -150}, {"gelato_pistachio", -50}, {"gelato_lemon", 50}, {"gelato_chocolate", 150}};
+    {"light", {270, 125}}, {"woman-w-luggage", {120, 175}}, {"3-men", {200, 180}}, {"couple", {340, 190}}};
+constexpr double kNarrowestMiddle = 240;
+/// The signpost keeps to the left edge.
+constexpr std::pair<std::string_view, Point> kSignpost{"signpost", {20, 80}};
+/// Each tub's filling, in the order of the tubs.
+constexpr std::string_view kFillings[] = {"gelato_strawberry", "gelato_pistachio", "gelato_lemon",
+                                          "gelato_chocolate"};
+/// The tubs' distances from the middle of the stage. The scene beyond them is drawn for tubs in the middle.
+constexpr std::array<double, TitleBackdrop::kTubCount> kTubOffsets = {-150, -50, 50, 150};
 
 constexpr double kCounterHeight = 33;
 constexpr double kCounterOverhang = 50;
@@ -76,8 +81,10 @@ void TitleBackdrop::addStreet(const ArtKit& art) {
     _greenCar = addNamed("green-car", {200, 185});
     _redCar = addNamed("red-car", {250, 190});
     _vespa = addNamed("vespa", {20, 180});
+    const Point shift{ZqGlobals::stageCenterX - kNarrowestMiddle, 0};
     for (const auto& [name, at] : kPavement)
-        addNamed(name, at);
+        addNamed(name, at + shift);
+    addNamed(kSignpost.first, kSignpost.second);
 }
 
 void TitleBackdrop::addShopFront(const ArtKit& art) {
@@ -97,16 +104,24 @@ void TitleBackdrop::addShopFront(const ArtKit& art) {
 }
 
 void TitleBackdrop::addCounter(const ArtKit& art) {
-    for (const auto& [filling, fromCentre] : kTubs) {
-        const Point foot{ZqGlobals::stageCenterX + fromCentre, ZqGlobals::stageHeight - kCounterHeight};
+    const auto centres = tubCentres();
+    for (std::size_t tub = 0; tub < kTubCount; ++tub) {
+        const Point foot{centres[tub], ZqGlobals::stageHeight - kCounterHeight};
         pin(art.image("icecream_container"), kBottomCentre, foot);
-        pin(art.image(filling), kBottomCentre, foot);
+        pin(art.image(kFillings[tub]), kBottomCentre, foot);
     }
     const auto front = pin(art.image("ticker_strip"), kBottomLeft, {0, ZqGlobals::stageHeight});
     front->setSmoothing(false);
     front->setWidth(ZqGlobals::stageWidth + kCounterOverhang);
     add<ZqTiledImage>(art.texture("counter_trim"), static_cast<int>(ZqGlobals::stageWidth))
         ->setY(ZqGlobals::stageHeight - kCounterHeight);
+}
+
+std::array<double, TitleBackdrop::kTubCount> TitleBackdrop::tubCentres() {
+    std::array<double, kTubCount> centres{};
+    std::ranges::transform(kTubOffsets, centres.begin(),
+                           [](double offset) { return ZqGlobals::stageCenterX + offset; });
+    return centres;
 }
 
 std::shared_ptr<Image> TitleBackdrop::pin(std::shared_ptr<Image> image, Point fractions, Point at) {

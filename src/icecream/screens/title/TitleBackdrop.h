@@ -2,13 +2,20 @@
 
 #include "icecream/screens/controls/ArtKit.h"
 
+#include <array>
+
 namespace brenlow {
 
 /// The view from behind the gelateria's counter: the street and its traffic, the awning, the logo and the
 /// tubs. It takes no touches.
 class TitleBackdrop : public Sprite {
 public:
+    static constexpr std::size_t kTubCount = 4;
+
     explicit TitleBackdrop(const ArtKit& art);
+
+    /// The middle of each tub on the counter, across the stage, from the left.
+    static std::array<double, kTubCount> tubCentres();
 
     void moveTraffic(double seconds);
     /// Shrinks the logo, should it be wider than this, so that nothing hides the name.

@@ -56,9 +56,10 @@ constexpr Prop kProps[] = {
     {{}, "ice-cream", {66, -63}, {81, -63}},
 };
 
-// Top-left corners.
+// Top-left corners. The entertainer's frames reach well above his head and the scoops that he tosses, so
+// that no frame cuts them off; his feet stand 5 below the base line.
 constexpr Point kEntertainerShadow{181, 1};
-constexpr Point kEntertainer{155, -118};
+constexpr Point kEntertainer{155, -133};
 constexpr std::string_view kEntertainerLayers[] = {"promo_man_left_hand", "promo_man_right_hand",
                                                    "promo_man_body0001"};
 
