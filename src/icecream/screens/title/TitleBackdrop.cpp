@@ -19,7 +19,7 @@ constexpr Point kBottomRight{1, 1};
 /// Where the people and the lamp stand on the narrowest stage; a wider one keeps them with the middle of the
 /// scene, and so clear of the logo, Play and the tubs.
 constexpr std::pair<std::string_view, Point> kPavement[] = {
-    {"light", {270, 125}}, {"woman-w-luggage", {120, 175}}, {"3-men", {200, 180}}, {"couple", {340, 190}}};
+    {"light", {270, 125}}, {"woman-w-luggage", {120, 175}}, {"3-men", {292, 180}}, {"couple", {340, 190}}};
 constexpr double kNarrowestMiddle = 240;
 /// The signpost keeps to the left edge.
 constexpr std::pair<std::string_view, Point> kSignpost{"signpost", {20, 80}};
