@@ -15,8 +15,7 @@ namespace {
 constexpr int kConesOfOneStall = 15;
 constexpr int kDaysOfRentInHand = 7;
 constexpr double kCashPerPromotion = 50;
-constexpr int kPlainAmount = 2;
-constexpr int kRichestFlavour = 10;
+constexpr int kPlainAmount = Product::kLeastOfIngredient;
 constexpr double kFlavourForPrice = 1.25;
 constexpr int kConesOfOneTub = 5;
 /// A day is quiet when the stall had a queue for less than this share of it.
@@ -119,9 +118,15 @@ void ExpandingPlayer::plan(Model& model) {
     for (int index = 0; index < model.getSimulationCount(day); ++index)
         lowest = std::min(lowest, model.getSimulationData(day, index).calculatePopularity());
     const double price = priceLimit(lowest);
-    const int flavour = std::min(kRichestFlavour, static_cast<int>(std::ceil(kFlavourForPrice * price)));
-    setProduct(model, {kPlainAmount, kPlainAmount, flavour, kConesOfOneTub, price});
-    restock(model, places * stallCapacity(model.vars(), Multipliers::of(model.vars()), kConesOfOneTub));
+    const int richestFlavour = model.richestRecipe() - 2 * kPlainAmount;
+    const int flavour = std::min(richestFlavour, static_cast<int>(std::ceil(kFlavourForPrice * price)));
+    // As the product panel shows it: a tub is good value while it tastes of more than it earns.
+    Product product{kPlainAmount, kPlainAmount, flavour, kConesOfOneTub, price};
+    while (product.conesPerTub > 1 &&
+           product.recipeScore() <= product.conesPerTub * price - model.tubCost(product))
+        --product.conesPerTub;
+    setProduct(model, product);
+    restock(model, places * stallCapacity(model.vars(), Multipliers::of(model.vars()), product.conesPerTub));
 }
 
 void ExpandingPlayer::mix(Model& model) {

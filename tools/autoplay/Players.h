@@ -18,7 +18,8 @@ public:
 };
 
 /// Grows as the newcomer does, with a plain rule for everything else. It charges what its least-loved place
-/// bears, with a quarter again as much flavour as the price in each tub, and hires the cashier at a second
+/// bears, with a quarter again as much flavour as the price in each tub as far as the product panel allows
+/// and up to five cones in a tub, as many as still please at that price, and hires the cashier at a second
 /// place and the assistant at a third. Once it has three, it buys the cheapest upgrade that it lacks when the
 /// cash also keeps a week of rents and wages in hand: one that makes the stall quicker after a day on which
 /// its stall had a queue for half the day or more, another after a quieter day, when it also hires the

@@ -1,6 +1,11 @@
 #include "autoplay/Season.h"
 
+#include "icecream/model/SavedGame.h"
+#include "icecream/model/data/SavedValue.h"
 #include "icecream/simulation/TradingDay.h"
+#include "platform/core/Text.h"
+
+#include <stdexcept>
 
 namespace brenlow {
 
@@ -33,6 +38,24 @@ bool playDay(ManualClock& clock, Player& player, double timeScale) {
     return true;
 }
 
+namespace {
+
+/// A scripted player may only do what a player can, so the game must be able to read back what it saved.
+void requireReadableSave(const Model& model) {
+    const Json* save = runtime().store(Model::storeName()).get("save");
+    if (!save)
+        return;
+    GameVars untouched = model.vars();
+    try {
+        SavedGame::dataFromObject(*save, untouched);
+    } catch (const DamagedSave& damage) {
+        throw std::logic_error(
+            concat("The game refuses its own save of day ", model.currentDay(), ": ", damage.what()));
+    }
+}
+
+} // namespace
+
 bool playSeason(ManualClock& clock, Player& player, double timeScale,
                 const std::function<void()>& beforeNewDay) {
     Model& model = Model::inst();
@@ -40,11 +63,13 @@ bool playSeason(ManualClock& clock, Player& player, double timeScale,
         if (model.currentDay() + 1 >= model.totalDays()) {
             model.finalReport();
             model.endGame();
+            requireReadableSave(model);
             return true;
         }
         if (beforeNewDay)
             beforeNewDay();
         model.startNewDay();
+        requireReadableSave(model);
     }
     return false;
 }

@@ -1,6 +1,9 @@
 #include "autoplay/Shopping.h"
 
+#include "platform/core/Text.h"
+
 #include <cmath>
+#include <stdexcept>
 
 namespace brenlow {
 
@@ -53,19 +56,32 @@ void rentOnly(Model& model, const std::vector<std::string>& places) {
 }
 
 void setProduct(Model& model, const Product& product) {
-    model.setRecipeMixAll(G::MILK, product.recipeMilk);
-    model.setRecipeMixAll(G::EGGS, product.recipeEggs);
-    model.setRecipeMixAll(G::FLAVOUR, product.recipeFlavour);
-    model.setConesPerTubAll(product.conesPerTub);
-    model.setConePriceAll(product.conePrice);
+    const auto require = [&](bool isSet, std::string_view what) {
+        if (!isSet)
+            throw std::logic_error(concat("The product panel cannot set ", what, " to ", product.recipeMilk,
+                                          "/", product.recipeEggs, "/", product.recipeFlavour, ", ",
+                                          product.conesPerTub, " a tub at ", product.conePrice));
+    };
+    // Ingredients that go down first, so that the recipe never passes through one richer than either.
+    Product present = model.globalProduct();
+    Product wanted = product;
+    for (const bool isRising : {false, true})
+        for (const char* item : {G::MILK, G::EGGS, G::FLAVOUR})
+            if (const int amount = wanted.ingredient(item);
+                amount != present.ingredient(item) && (amount > present.ingredient(item)) == isRising)
+                require(model.setRecipeMixAll(item, amount), item);
+    require(model.setConesPerTubAll(product.conesPerTub), "the cones per tub");
+    require(model.setConePriceAll(product.conePrice), "the price");
 }
 
 void promoteInMixer(Model& model, int index, const PromotionData& promotion) {
     const SimulationData& record = model.getSimulationData(model.currentDay(), index);
-    if (record.promotions.at(promotion.name).isRedeemed || !model.canSpend(promotion.cost))
+    if (record.promotions.at(promotion.name).isRedeemed)
         return;
     model.buyPromotion(index, promotion.name, true);
-    model.redeemPromotions(index, promotion.cost);
+    // Refused, the choice is dropped, as the mixer's Cancel drops it.
+    if (!model.payAndRedeemPromotions(index))
+        model.buyPromotion(index, promotion.name, false);
 }
 
 double stallCapacity(const GameVars& vars, const Multipliers& multipliers, int conesPerTub) {

@@ -44,7 +44,7 @@ private:
         if (!_situation.weather.empty())
             place.weather = &model.vars().weatherDict.at(_situation.weather);
         record.conePrice = priceLimit(record.calculatePopularity());
-        record.redeemPromotions();
+        record.putPromotionsIntoEffect();
         return expectedSales(record.calculatePeopleMax() * shareWhoStop(record.calculatePopularity()),
                              stallCapacity(model.vars(), Multipliers::of(model.vars()), record.conesPerTub));
     }

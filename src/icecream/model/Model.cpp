@@ -3,6 +3,7 @@
 #include "icecream/model/Model.h"
 
 #include "icecream/model/DailyDraws.h"
+#include "icecream/model/data/Money.h"
 #include "platform/core/Log.h"
 #include "zq/maths/Math2.h"
 
@@ -23,14 +24,6 @@ template <class Record>
 void grantStartingPurchases(Dictionary<Record>& records) {
     for (auto& [name, record] : records)
         record.purchased = record.startingValue == 1;
-}
-
-Product startingProduct(const GameVars& vars) {
-    return {.recipeMilk = Math2::toInt(vars.startingRecipeMilk),
-            .recipeEggs = Math2::toInt(vars.startingRecipeEggs),
-            .recipeFlavour = Math2::toInt(vars.startingRecipeFlavour),
-            .conesPerTub = Math2::toInt(vars.startingConesPerTub),
-            .conePrice = vars.startingConePrice};
 }
 
 } // namespace
@@ -67,7 +60,7 @@ void Model::startGame() {
     for (const auto& [name, item] : _vars.stockDict)
         buyStock(name, Math2::toInt(item.startingValue));
     _balance = _vars.startingBalance;
-    _product = startingProduct(_vars);
+    _product = _vars.startingProduct();
 
     startNewDay();
     _isFirstRun = false;
@@ -175,9 +168,9 @@ std::optional<Model::Refusal> Model::findRefusal() const {
                                                 {wagesDue(), kNoCashForStaff}};
     double remaining = _balance;
     for (const auto& [amount, refusal] : bills) {
-        remaining -= amount;
-        if (remaining < 0)
+        if (!money::covers(remaining, amount))
             return refusal;
+        remaining -= amount;
     }
     return std::nullopt;
 }

@@ -118,8 +118,13 @@ public:
     void hireStaff(const StaffData& staff, bool hire);
     void buyPromotionAll(const std::string& promotion, bool isBought = true);
     void buyPromotion(int index, const std::string& promotion, bool isBought);
-    /// The place's mixer closing: pays at once for what it has bought, and puts today's choice into effect.
-    void redeemPromotions(int index, double cost);
+    /// What the promotions chosen in the place's mixer and not yet in effect cost.
+    double pendingPromotionsCost(int index) const;
+    bool canPayPendingPromotions(int index) const;
+    /// The place's mixer closing: pays at once for the promotions chosen there and puts every promotion
+    /// bought for the place into effect. False, with nothing paid or changed, when the cash does not cover
+    /// them.
+    bool payAndRedeemPromotions(int index);
     /// Pays at once. False when the cash would not also cover today's rent and restocking whatever has run
     /// low.
     bool buyUpgrade(const std::string& upgrade);
@@ -155,7 +160,9 @@ public:
     /// Returns the cones left.
     int useCones(int count = 1);
 
-    // The product. An "All" setter changes every place of today and, if there is one, the days to come.
+    // The product. An "All" setter changes every place of today and, if there is one, the days to come. It
+    // keeps to what the product panel can set: it refuses, with nothing changed, a change that would take the
+    // product further beyond those bounds.
 
     const Product& globalProduct() const { return _product; }
     double globalConePrice() const { return _product.conePrice; }
@@ -163,17 +170,19 @@ public:
     int globalRecipeEggs() const { return _product.recipeEggs; }
     int globalRecipeFlavour() const { return _product.recipeFlavour; }
     int conePerTubMax() const;
+    /// The most units in a tub: what the product panel allows, or the settings' starting recipe if richer.
+    int richestRecipe() const;
 
     int getRecipeTotal(int index) const { return todayAt(index).recipeTotal(); }
     int getRecipeQuality(int index) const { return todayAt(index).recipeQuality(); }
     void setRecipeQuality(int index, int quality) { todayAt(index).stepToQuality(quality); }
     void setRecipeMix(int index, std::string_view item, int amount);
-    void setRecipeMixAll(std::string_view item, int amount);
+    bool setRecipeMixAll(std::string_view item, int amount);
     double getConePrice(int day, int index) const { return getSimulationData(day, index).conePrice; }
     void setConePrice(int index, double price);
-    void setConePriceAll(double price);
+    bool setConePriceAll(double price);
     void setConesPerTub(int index, int cones);
-    void setConesPerTubAll(int cones);
+    bool setConesPerTubAll(int cones);
 
     // At the average cost of the stock now, whatever the day.
     double calculateCostPerTub(int day, int index) const { return tubCost(getSimulationData(day, index)); }

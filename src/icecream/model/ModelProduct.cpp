@@ -2,6 +2,7 @@
 
 #include "icecream/model/Model.h"
 
+#include "icecream/model/data/Money.h"
 #include "zq/maths/Math2.h"
 
 namespace brenlow {
@@ -21,6 +22,10 @@ int Model::conePerTubMax() const {
     return Math2::toInt(_vars.maxConesPerTub);
 }
 
+int Model::richestRecipe() const {
+    return Product::richestTotal(_vars.startingProduct().recipeTotal());
+}
+
 void Model::setRecipeMix(int index, std::string_view item, int amount) {
     todayAt(index).ingredient(item) = amount;
     signal_onUpdate.dispatch();
@@ -36,16 +41,30 @@ void Model::setConesPerTub(int index, int cones) {
     signal_onUpdate.dispatch();
 }
 
-void Model::setRecipeMixAll(std::string_view item, int amount) {
+bool Model::setRecipeMixAll(std::string_view item, int amount) {
+    const int present = _product.ingredient(item);
+    const int total = _product.recipeTotal() - present + amount;
+    if ((amount > present && total > richestRecipe()) ||
+        (amount < present && amount < Product::kLeastOfIngredient))
+        return false;
     changeEveryProduct([=](Product& product) { product.ingredient(item) = amount; });
+    return true;
 }
 
-void Model::setConePriceAll(double price) {
-    changeEveryProduct([price = std::max(0.0, price)](Product& product) { product.conePrice = price; });
+bool Model::setConePriceAll(double price) {
+    price = std::max(0.0, price);
+    if (price > _product.conePrice && money::isAbove(price, _vars.maxPrice))
+        return false;
+    changeEveryProduct([price](Product& product) { product.conePrice = price; });
+    return true;
 }
 
-void Model::setConesPerTubAll(int cones) {
+bool Model::setConesPerTubAll(int cones) {
+    const int present = _product.conesPerTub;
+    if ((cones > present && cones > conePerTubMax()) || (cones < present && cones < 1))
+        return false;
     changeEveryProduct([=](Product& product) { product.conesPerTub = cones; });
+    return true;
 }
 
 void Model::changeEveryProduct(const std::function<void(Product&)>& change) {

@@ -2,6 +2,7 @@
 
 #include "icecream/model/Model.h"
 
+#include "icecream/model/data/Money.h"
 #include "zq/maths/Math2.h"
 
 namespace brenlow {
@@ -67,11 +68,27 @@ void Model::buyPromotion(int index, const std::string& promotion, bool isBought)
     todayAt(index).buyPromotion(promotion, isBought);
 }
 
-void Model::redeemPromotions(int index, double cost) {
+double Model::pendingPromotionsCost(int index) const {
+    double cost = 0;
+    for (const auto& [id, promotion] : todayAt(index).promotions)
+        if (promotion.isPurchased && !promotion.isRedeemed)
+            cost += _vars.promotionDict.at(id).cost;
+    return cost;
+}
+
+bool Model::canPayPendingPromotions(int index) const {
+    return money::covers(_balance, pendingPromotionsCost(index));
+}
+
+bool Model::payAndRedeemPromotions(int index) {
+    if (!canPayPendingPromotions(index))
+        return false;
     SimulationData& record = todayAt(index);
+    const double cost = pendingPromotionsCost(index);
     spendBalance(cost);
     record.marketingCost += cost;
-    record.redeemPromotions();
+    record.putPromotionsIntoEffect();
+    return true;
 }
 
 bool Model::buyUpgrade(const std::string& upgrade) {
@@ -93,9 +110,7 @@ double Model::cashToKeep() const {
 }
 
 bool Model::canSpend(double amount) const {
-    // Sums of cents in floating point may miss the rent by a hair.
-    constexpr double kNoise = 1e-6;
-    return _balance - amount >= cashToKeep() - kNoise;
+    return money::covers(_balance - amount, cashToKeep());
 }
 
 int Model::calculateServeTime() const {

@@ -59,19 +59,19 @@ Json writeState(const SavedGame& game) {
 Stockroom::Shelf readShelf(const SavedValue& save, const ShelfKeys& keys) {
     AgeingStock::Buckets buckets{};
     const auto units = keys.ages ? save[keys.units].list(buckets.size()) : std::vector{save[keys.units]};
-    std::ranges::transform(units, buckets.begin(), [](const SavedValue& count) { return count.integer(); });
+    std::ranges::transform(units, buckets.begin(), [](const SavedValue& count) { return count.count(); });
     return {{buckets, save[keys.value].amount()}, save[keys.unitCost].amount()};
 }
 
-/// Within what the product panel can set.
+/// Brought within what the product panel can set, or the settings start with: an earlier version, or other
+/// settings, may have allowed more.
 Product readProduct(const SavedValue& save, const GameVars& vars) {
-    const Product product{.recipeMilk = save["globalRecipeMilk"].integer(0, Product::kRichestTotal),
-                          .recipeEggs = save["globalRecipeEggs"].integer(0, Product::kRichestTotal),
-                          .recipeFlavour = save["globalRecipeFlavour"].integer(0, Product::kRichestTotal),
-                          .conesPerTub =
-                              save["globalConesPerTub"].integer(1, Math2::toInt(vars.maxConesPerTub)),
-                          .conePrice = save["globalConePrice"].real(0, vars.maxPrice)};
-    save.require(product.recipeTotal() <= Product::kRichestTotal, "holds a recipe richer than any");
+    Product product{.recipeMilk = save["globalRecipeMilk"].count(),
+                    .recipeEggs = save["globalRecipeEggs"].count(),
+                    .recipeFlavour = save["globalRecipeFlavour"].count(),
+                    .conesPerTub = save["globalConesPerTub"].count(1, Math2::toInt(vars.maxConesPerTub)),
+                    .conePrice = save["globalConePrice"].amount(vars.maxPrice)};
+    product.holdTo(Product::richestTotal(vars.startingProduct().recipeTotal()));
     return product;
 }
 

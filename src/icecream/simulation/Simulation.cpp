@@ -40,7 +40,7 @@ void Simulation::start() {
         throw std::logic_error("Simulation data does not exist.");
     if (canMakeTub())
         prepareTub();
-    _data.redeemPromotions();
+    _data.putPromotionsIntoEffect();
     _data.staffCost += purchasedCost(_model.vars().staffDict);
     _data.marketingCost += purchasedCost(_model.vars().promotionDict);
 

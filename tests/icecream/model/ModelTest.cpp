@@ -1,12 +1,15 @@
 #include "icecream/model/RulesFixture.h"
+#include "icecream/model/data/SavedValue.h"
 #include "platform/audio/Mixer.h"
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 namespace brenlow {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using ModelTest = RulesTest;
 
@@ -111,7 +114,7 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
     nextDay();
     LocalStore& store = runtime().store(Model::storeName());
     const Json sound = *store.get("save");
-    // Wrong in shape, and wrong in value: beyond what the rules can reach, which would break a later day.
+    // Wrong in shape, and wrong in value: what no settings could have let the rules reach.
     const std::pair<const char*, Json> damages[] = {{"/balance", "lots"},
                                                     {"/currentDay", 2},
                                                     {"/stockMilk", {1, 2}},
@@ -122,9 +125,6 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
                                                     {"", 7},
                                                     {"/globalConePrice", -1},
                                                     {"/globalConePrice", -1e15},
-                                                    {"/globalConePrice", 8.5},
-                                                    {"/globalConesPerTub", 11},
-                                                    {"/globalRecipeFlavour", 5},
                                                     {"/balance", -0.01},
                                                     {"/shareCapital", -100},
                                                     {"/stockValueEggs", -1},
@@ -143,6 +143,149 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
         EXPECT_EQ(model.currentDay(), 0) << where;
         EXPECT_THAT(errors, ElementsAre(HasSubstr("kept as"))) << where;
     }
+}
+
+TEST_F(ModelTest, CashThatCoversAnOrderToTheCentOpensTheDayAndSavesAGameThatReadsBack) {
+    // Prices of tenths and hundredths, whose sums in floating point miss by a hair.
+    const std::string settings =
+        std::regex_replace(kSettings, std::regex("stock\n(.*\n){4}"),
+                           "stock\nmilk,0.7,0.65,0.63,0.62,0,0,5,0,\neggs,0.46,0.42,0.41,0.4,0,0,5,1,\n"
+                           "flavour,0.55,0.5,0.48,0.47,0,0,10,2,\ncones,0.16,0.15,0.15,0.15,0,0,10,3,\n");
+    model.setVars(settings);
+    model.startGame();
+    const auto buyToTheLastCent = [&](int milk, int eggs, int flavour, int cones) {
+        const std::pair<const char*, int> order[] = {
+            {G::MILK, milk}, {G::EGGS, eggs}, {G::FLAVOUR, flavour}, {G::CONE, cones}};
+        double total = 0;
+        for (const auto& [item, quantity] : order)
+            total += model.calculateBulkDiscount(item, quantity);
+        setCash(total + model.cashToKeep());
+        EXPECT_TRUE(model.canSpend(total));
+        for (const auto& [item, quantity] : order)
+            model.buyStock(item, quantity);
+    };
+    const int quantities[] = {5, 15, 25, 40};
+    int orders = 0;
+    for (const int milk : quantities)
+        for (const int eggs : quantities)
+            for (const int flavour : quantities)
+                for (const int cones : quantities) {
+                    buyToTheLastCent(milk, eggs, flavour, cones);
+                    ASSERT_TRUE(model.makePayments())
+                        << milk << " " << eggs << " " << flavour << " " << cones;
+                    ++orders;
+                }
+
+    model.endRentLocation(0);
+    for (const int milk : quantities)
+        for (const int eggs : quantities) {
+            buyToTheLastCent(milk, eggs, 25, 15);
+            model.saveGame();
+            model.startGame();
+            ASSERT_THAT(errors, testing::IsEmpty()) << milk << " " << eggs;
+            EXPECT_NEAR(model.balance(), 0, 1e-9);
+            model.endRentLocation(0);
+        }
+    EXPECT_EQ(orders, 256);
+}
+
+TEST_F(ModelTest, ASaveBeyondTodaysLimitsIsBroughtWithinThemAndPlays) {
+    nextDay();
+    LocalStore& store = runtime().store(Model::storeName());
+    const Json written = *store.get("save");
+    struct Case {
+        const char* where;
+        Json value;
+        double conePrice;
+        int conesPerTub;
+        std::array<int, 3> recipe;
+    };
+    // Prices under both price limits that the data has had, and what other settings or a long game could
+    // write.
+    const Case cases[] = {
+        {"/globalConePrice", 8, 8, 5, {3, 3, 3}},   {"/globalConePrice", 9.5, 8, 5, {3, 3, 3}},
+        {"/globalConePrice", 10, 8, 5, {3, 3, 3}},  {"/globalConesPerTub", 12, 4, 10, {3, 3, 3}},
+        {"/globalConesPerTub", 0, 4, 1, {3, 3, 3}}, {"/globalRecipeFlavour", 8, 4, 5, {3, 3, 4}},
+        {"/globalRecipeMilk", 9, 4, 5, {4, 3, 3}},  {"/balance", 1e15 + 45, 4, 5, {3, 3, 3}},
+    };
+    for (const Case& test : cases) {
+        Json save = written;
+        save[Json::json_pointer(test.where)] = test.value;
+        store.set("save", save);
+        model.startGame();
+        ASSERT_EQ(model.currentDay(), 1) << test.where << " " << test.value;
+        EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_EQ(record().conePrice, test.conePrice);
+        EXPECT_EQ(record().conesPerTub, test.conesPerTub);
+        EXPECT_THAT((std::array{record().recipeMilk, record().recipeEggs, record().recipeFlavour}),
+                    ElementsAreArray(test.recipe));
+        EXPECT_LE(model.balance(), SavedValue::kLargestAmount);
+        model.buyStock(G::MILK, 10);
+        EXPECT_TRUE(model.makePayments());
+        nextDay();
+        EXPECT_EQ(model.currentDay(), 2);
+    }
+}
+
+TEST_F(ModelTest, AGameGrownPastTheSavesLargestAmountInADaySavesWhatItReadsBack) {
+    setCash(SavedValue::kLargestAmount - 1);
+    record().revenue = 46;
+    nextDay();
+    model.startGame();
+    EXPECT_EQ(model.currentDay(), 1);
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(model.balance(), SavedValue::kLargestAmount);
+}
+
+TEST_F(ModelTest, TheProductKeepsToWhatThePanelCanSet) {
+    EXPECT_FALSE(model.setRecipeMixAll(G::FLAVOUR, 5));
+    EXPECT_TRUE(model.setRecipeMixAll(G::FLAVOUR, 4));
+    EXPECT_FALSE(model.setRecipeMixAll(G::MILK, 1));
+    EXPECT_FALSE(model.setConesPerTubAll(11));
+    EXPECT_FALSE(model.setConesPerTubAll(0));
+    EXPECT_FALSE(model.setConePriceAll(8.01));
+    EXPECT_TRUE(model.setConePriceAll(8));
+    EXPECT_EQ(model.globalProduct().recipeTotal(), 10);
+    EXPECT_EQ(record().recipeFlavour, 4);
+    EXPECT_EQ(record().conePrice, 8);
+}
+
+TEST_F(ModelTest, AStartingRecipeRicherThanThePanelsIsKeptAndSavedAndNeverGrows) {
+    model.setVars(
+        std::regex_replace(kSettings, std::regex("starting_recipe_flavour,3"), "starting_recipe_flavour,6"));
+    model.startGame();
+    EXPECT_EQ(model.richestRecipe(), 12);
+    EXPECT_FALSE(model.setRecipeMixAll(G::MILK, 4));
+    EXPECT_TRUE(model.setRecipeMixAll(G::MILK, 2));
+    EXPECT_TRUE(model.setRecipeMixAll(G::MILK, 3));
+    model.saveGame();
+    model.startGame();
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(record().recipeTotal(), 12);
+    EXPECT_TRUE(model.makePayments());
+    nextDay();
+    model.startGame();
+    EXPECT_EQ(model.currentDay(), 1);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(ModelTest, AMixerPaysForWhatItChoseOnlyWhenTheCashCovers) {
+    setCash(30);
+    ASSERT_TRUE(model.makePayments());
+    model.buyPromotion(0, "posters", true);
+    EXPECT_EQ(model.pendingPromotionsCost(0), 30);
+    EXPECT_FALSE(model.payAndRedeemPromotions(0)) << "the rent is paid, so 20 is all there is";
+    EXPECT_EQ(model.balance(), 20);
+    EXPECT_EQ(record().promotionMultiplier, 1);
+
+    model.giveBalance(10);
+    ASSERT_TRUE(model.payAndRedeemPromotions(0));
+    EXPECT_EQ(model.balance(), 0);
+    EXPECT_EQ(record().marketingCost, 30);
+    EXPECT_EQ(record().promotionMultiplier, 1.5);
+    EXPECT_EQ(model.pendingPromotionsCost(0), 0);
+    EXPECT_TRUE(model.payAndRedeemPromotions(0)) << "nothing more is due";
+    EXPECT_EQ(record().marketingCost, 30);
 }
 
 TEST_F(ModelTest, APriceBelowZeroStopsAtZero) {

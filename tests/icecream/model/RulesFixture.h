@@ -65,6 +65,15 @@ event_1,1,0,0,0)";
         model.startNewDay();
     }
 
+    /// Exactly this much.
+    void setCash(double cash) {
+        if (model.balance() > 0)
+            model.spendBalance(model.balance());
+        else
+            model.giveBalance(-model.balance());
+        model.giveBalance(cash);
+    }
+
     SimulationData& record(int index = 0) { return model.getSimulationData(model.currentDay(), index); }
     const StaffData& cashier() { return model.vars().staffDict.at(G::STAFF_CASHIER); }
 

@@ -3,6 +3,7 @@
 #include "icecream/model/G.h"
 #include "icecream/model/data/Csv.h"
 #include "platform/core/Log.h"
+#include "zq/maths/Math2.h"
 
 #include <algorithm>
 
@@ -109,6 +110,14 @@ std::vector<const UpgradeData*> GameVars::upgrades() const {
 
 std::vector<const PromotionData*> GameVars::promotions() const {
     return sorted(promotionDict, G::sortArr);
+}
+
+Product GameVars::startingProduct() const {
+    return {.recipeMilk = Math2::toInt(startingRecipeMilk),
+            .recipeEggs = Math2::toInt(startingRecipeEggs),
+            .recipeFlavour = Math2::toInt(startingRecipeFlavour),
+            .conesPerTub = Math2::toInt(startingConesPerTub),
+            .conePrice = startingConePrice};
 }
 
 } // namespace brenlow

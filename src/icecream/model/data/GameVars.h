@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icecream/model/data/Product.h"
 #include "icecream/model/data/Records.h"
 
 #include <limits>
@@ -26,6 +27,9 @@ struct GameVars {
     std::vector<const StaffData*> staff() const;
     std::vector<const UpgradeData*> upgrades() const;
     std::vector<const PromotionData*> promotions() const;
+
+    /// The product of a new game, in whole units.
+    Product startingProduct() const;
 
     double startingBalance = 0;
     double startingConePrice = kNotGiven;

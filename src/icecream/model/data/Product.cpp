@@ -20,6 +20,15 @@ struct PriceBand {
 constexpr PriceBand kPriceBands[] = {{0.95, 8}, {0.9, 7.5}, {0.75, 7}, {0.5, 6}, {0.25, 5}, {0.2, 4.5}};
 constexpr double kLowestPriceLimit = 4;
 
+/// On a tie the first of these moves.
+std::array<int*, 3> inOrderOfMoving(Product& product) {
+    return {&product.recipeFlavour, &product.recipeEggs, &product.recipeMilk};
+}
+
+int units(const int* amount) {
+    return *amount;
+}
+
 } // namespace
 
 int& Product::ingredient(std::string_view item) {
@@ -36,16 +45,20 @@ int Product::recipeQuality() const {
     return recipeTotal() > kRichestTotal ? 0 : std::max(0, recipeTotal() - kPlainestTotal);
 }
 
+void Product::holdTo(int richest) {
+    const auto amounts = inOrderOfMoving(*this);
+    while (recipeTotal() > richest)
+        --**std::ranges::max_element(amounts, {}, units);
+}
+
 void Product::stepToQuality(int quality) {
-    // On a tie the first of these moves.
-    const std::array amounts = {&recipeFlavour, &recipeEggs, &recipeMilk};
-    const auto amount = [](const int* units) { return *units; };
+    const auto amounts = inOrderOfMoving(*this);
 
     const int steps = quality - recipeQuality();
     for (int step = 0; step < steps && recipeTotal() <= kRichestTotal; ++step)
-        ++**std::ranges::min_element(amounts, {}, amount);
+        ++**std::ranges::min_element(amounts, {}, units);
     for (int step = 0; step > steps && recipeTotal() >= kPlainestTotal; --step)
-        --**std::ranges::max_element(amounts, {}, amount);
+        --**std::ranges::max_element(amounts, {}, units);
 }
 
 double priceLimit(double popularity) {

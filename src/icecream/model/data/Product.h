@@ -1,13 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 namespace brenlow {
 
 /// What a stall sells: the units that go into one tub, how far a tub stretches, and the price of a cone.
 struct Product {
-    /// The most units that a tub can hold.
+    /// The most units that the product panel puts in a tub.
     static constexpr int kRichestTotal = 10;
+    /// The fewest units of each ingredient that the product panel puts in a tub.
+    static constexpr int kLeastOfIngredient = 2;
+
+    /// The most units in a tub: what the product panel allows, or the starting recipe if that is richer.
+    static int richestTotal(int startingTotal) { return std::max(kRichestTotal, startingTotal); }
 
     int& ingredient(std::string_view item);
 
@@ -16,6 +22,8 @@ struct Product {
     int recipeQuality() const;
     /// Moves one unit for each level between the present quality and this one, keeping the recipe even.
     void stepToQuality(int quality);
+    /// Takes units off the largest ingredient until the recipe holds no more than `richest`.
+    void holdTo(int richest);
     /// How good it tastes. Flavour counts most, milk least.
     int recipeScore() const { return 3 * recipeFlavour + 2 * recipeEggs + recipeMilk; }
 

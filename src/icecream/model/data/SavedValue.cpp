@@ -1,6 +1,10 @@
 #include "icecream/model/data/SavedValue.h"
 
+#include "icecream/model/data/Money.h"
 #include "platform/core/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -32,16 +36,33 @@ bool SavedValue::flag() const {
 }
 
 int SavedValue::integer(int lowest, int highest) const {
-    const double value = real();
+    const double value = number();
     require(value == std::trunc(value), "is not a whole number");
     require(value >= lowest && value <= highest, "is out of range");
     return static_cast<int>(value);
 }
 
-double SavedValue::real(double lowest, double highest) const {
+int SavedValue::count(int fewest, int most) const {
+    const double value = number();
+    require(value == std::trunc(value), "is not a whole number");
+    require(value >= 0, "is below zero");
+    return static_cast<int>(std::clamp<double>(value, fewest, most));
+}
+
+double SavedValue::real() const {
+    return std::clamp(number(), -kLargestAmount, kLargestAmount);
+}
+
+double SavedValue::amount(double most) const {
+    const double value = number();
+    require(!money::isBelowZero(value), "is below zero");
+    return std::min(value, most);
+}
+
+double SavedValue::number() const {
     require(_json.is_number(), "is not a number");
     const auto value = _json.get<double>();
-    require(value >= lowest && value <= highest, "is out of range");
+    require(std::isfinite(value), "is not a number");
     return value;
 }
 

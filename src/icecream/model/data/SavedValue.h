@@ -12,10 +12,12 @@ struct DamagedSave : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A value of a save, which nobody vouches for. Whatever is not as asked throws `DamagedSave`.
+/// A value of a save, which nobody vouches for. What no game could have written throws `DamagedSave`. A count
+/// or an amount beyond what today's settings allow, which an earlier version or a long game could have
+/// written, is brought within them, and the game goes on.
 class SavedValue {
 public:
-    /// Far beyond any game, yet low enough that no sum of them overflows.
+    /// Far beyond any game, yet low enough that no sum of them overflows. Larger ones are held to these.
     static constexpr int kLargestCount = 100'000'000;
     static constexpr double kLargestAmount = 1e15;
 
@@ -28,10 +30,14 @@ public:
     std::vector<SavedValue> list(std::size_t length) const { return list(length, length); }
 
     bool flag() const;
+    /// A whole number of the game's bookkeeping, such as a day or a slot, which must lie within these.
     int integer(int lowest = 0, int highest = kLargestCount) const;
-    double real(double lowest = -kLargestAmount, double highest = kLargestAmount) const;
-    /// A sum of money or a count of something: never below 0.
-    double amount() const { return real(0); }
+    /// A whole number of things, never below 0, held to `fewest`..`most`.
+    int count(int fewest = 0, int most = kLargestCount) const;
+    /// Any number, held to within `kLargestAmount` of 0.
+    double real() const;
+    /// A sum of money, a price or a book value: never below 0 at the cent, held to at most `most`.
+    double amount(double most = kLargestAmount) const;
     /// The record of the settings that this text names.
     template <class Records>
     auto& recordIn(Records& records) const {
@@ -44,6 +50,7 @@ public:
 
 private:
     const std::string& text() const;
+    double number() const;
 
     const Json& _json;
     std::string_view _name;

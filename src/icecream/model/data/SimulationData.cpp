@@ -58,7 +58,7 @@ int SimulationData::calculatePeopleMax() const {
     return std::max(1, Math2::toInt(people));
 }
 
-void SimulationData::redeemPromotions() {
+void SimulationData::putPromotionsIntoEffect() {
     clearPromotions();
     for (auto& [id, promotion] : promotions) {
         promotion.isRedeemed = promotion.isPurchased;
@@ -104,14 +104,14 @@ SimulationData SimulationData::dataFromObject(const SavedValue& object, GameVars
     forEachFigure(record, [&]<class Number>(const char* key, Number& value) {
         // A place can lose popularity; every other figure is a count or a sum of money.
         if constexpr (std::is_integral_v<Number>)
-            value = object[key].integer();
+            value = object[key].count();
         else if (key == std::string_view("accumulatedPopularity"))
             value = object[key].real();
         else
             value = object[key].amount();
     });
     // Every sale uses one cone, so a save without this count still tells it.
-    record.conesSold = object.has("conesSold") ? object["conesSold"].integer() : record.conesUsed;
+    record.conesSold = object.has("conesSold") ? object["conesSold"].count() : record.conesUsed;
     record.location->weather = &object["weatherName"].recordIn(vars.weatherDict);
     return record;
 }

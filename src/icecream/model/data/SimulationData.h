@@ -36,8 +36,8 @@ public:
     }
     bool isPromotionPurchased(const std::string& id) const { return promotions.at(id).isPurchased; }
     bool isPromotionRedeemed(const std::string& id) const { return promotions.at(id).isRedeemed; }
-    /// Puts exactly the bought promotions into effect.
-    void redeemPromotions();
+    /// Puts exactly the bought promotions into effect. It charges nothing: whoever calls it has paid.
+    void putPromotionsIntoEffect();
     /// Takes every promotion out of effect.
     void clearPromotions();
     /// Drops the promotions that are bought but not in effect.

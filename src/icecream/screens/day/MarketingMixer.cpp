@@ -209,7 +209,7 @@ void MarketingMixer::refreshLayout() {
         _promotion->getOptionText(positionOf(*promotion))
             .setColor(record().isPromotionRedeemed(promotion->name) ? G::TEXT_COLOR_RED
                                                                     : G::TEXT_COLOR_BROWN);
-    _okButton->setEnabled(G::model->balance() >= additionalSpend());
+    _okButton->setEnabled(G::model->canPayPendingPromotions(_selectedIndex));
 }
 
 void MarketingMixer::onTab(int index) {
@@ -262,7 +262,10 @@ void MarketingMixer::onPromotionMove() {
 
 void MarketingMixer::onOk() {
     // Closing drops what is pending, so only this place's one choice can be.
-    G::model->redeemPromotions(_selectedIndex, additionalSpend());
+    if (!G::model->payAndRedeemPromotions(_selectedIndex)) {
+        refreshLayout();
+        return;
+    }
     hide(true);
     G::model->signal_onUpdate.dispatch();
 }

@@ -9,8 +9,6 @@ namespace brenlow {
 
 namespace {
 
-constexpr int kLeastOfIngredient = 2;
-constexpr int kFullRecipe = Product::kRichestTotal;
 constexpr double kPriceStep = 0.1;
 constexpr int kConesTag = 3;
 constexpr int kPriceTag = 4;
@@ -56,7 +54,7 @@ void ProductScreen::addRecipe() {
     for (int i = 0; i < std::ssize(_recipe); ++i) {
         const auto stepper = _recipe.at(i) = makeGoodsStepper(NumericStepper::kStyleVertical, i);
         stepper->setName(kGoods.at(i));
-        stepper->setMinValue(kLeastOfIngredient);
+        stepper->setMinValue(Product::kLeastOfIngredient);
         connect(*stepper,
                 [i](double amount) { G::model->setRecipeMixAll(kGoods.at(i), Math2::toInt(amount)); });
         const auto picture = _art.image(items.at(i)->imageName, at(concat("ingredients_icon_image_", i)));
@@ -126,10 +124,11 @@ void ProductScreen::connect(NumericStepper& stepper, std::function<void(double)>
 
 void ProductScreen::refreshLayout() {
     Product product = shownProduct();
+    const int richest = G::model->richestRecipe();
     for (const auto& stepper : _recipe) {
         const int amount = product.ingredient(kGoods.at(stepper->tag));
         stepper->setValue(amount);
-        stepper->setMaxValue(product.recipeTotal() == kFullRecipe ? amount : kFullRecipe);
+        stepper->setMaxValue(product.recipeTotal() >= richest ? amount : richest);
     }
     const double coneCost = G::model->coneCost(product);
     _qualityText->setText(std::to_string(product.recipeQuality() + 1));
