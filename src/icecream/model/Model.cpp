@@ -54,6 +54,7 @@ void Model::resetGame() {
     dismissStaffAndPromotions();
     _balance = 0;
     _shareCapital = 0;
+    _pauseBeforeHold.reset();
     _isFirstRun = true;
 }
 

@@ -174,5 +174,11 @@ TEST_F(ModelTest, RemembersThatTheSoundIsOffUntilTheGameIsDeleted) {
     EXPECT_FALSE(model.loadSettings());
 }
 
+TEST_F(ModelTest, ANewGameForgetsAHoldThatItsDayNeverReleased) {
+    model.holdPause(true);
+    model.resetGame();
+    EXPECT_FALSE(model.isPauseHeld());
+}
+
 } // namespace
 } // namespace brenlow
