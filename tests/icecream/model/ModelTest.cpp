@@ -6,6 +6,7 @@
 namespace brenlow {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using ModelTest = RulesTest;
@@ -132,7 +133,9 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
                                                     {"/isComplete", true},
                                                     {"/balanceData/0/cash", -1},
                                                     {"/simulationData/0/0/day", 1},
-                                                    {"/simulationData/0/0/revenue", -3}};
+                                                    {"/simulationData/0/0/revenue", -3},
+                                                    {"/newsEventID", 2},
+                                                    {"/newsEventID", "good"}};
     for (const auto& [where, value] : damages) {
         Json save = sound;
         save[Json::json_pointer(where)] = value;
@@ -143,6 +146,24 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
         EXPECT_EQ(model.currentDay(), 0) << where;
         EXPECT_THAT(errors, ElementsAre(HasSubstr("kept as"))) << where;
     }
+}
+
+TEST_F(ModelTest, TheMorningsNewsComesBackWithItsSaveAndIsDrawnForASaveWithout) {
+    nextDay();
+    LocalStore& store = runtime().store(Model::storeName());
+    for (const int story : {1, 0, 0, 1, 1, 0}) {
+        model.newsEventID = story;
+        model.saveGame();
+        model.startGame();
+        EXPECT_EQ(model.newsEventID, story);
+    }
+    Json save = *store.get("save");
+    save.erase("newsEventID");
+    store.set("save", save);
+    model.newsEventID = -1;
+    model.startGame();
+    EXPECT_EQ(model.currentDay(), 1);
+    EXPECT_THAT(model.newsEventID, AnyOf(0, 1));
 }
 
 TEST_F(ModelTest, APriceBelowZeroStopsAtZero) {
