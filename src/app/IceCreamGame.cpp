@@ -107,6 +107,7 @@ void IceCreamGame::init() {
 
     GameClocks::reset();
     runtime().signalFrame.add(this, &IceCreamGame::onEnterFrame);
+    runtime().signalClose.add(this, &IceCreamGame::onAppClose);
     showFrontPageScreen();
     _debugScreen = std::make_shared<DebugScreen>();
     G::debugScreen = _debugScreen.get();
@@ -313,12 +314,14 @@ void IceCreamGame::showEndofDayReports() {
     menus().display()->setTouchable(true);
 
     G::model->endDay();
+    _isDayUnsaved = true;
     const auto panel = std::make_shared<EndOfDayReportsScreen>();
     panel->signal_Exit.add(this, &IceCreamGame::onEndDayReportExit);
     screens().addScreen(panel, {.group = GROUP_MENUS});
 }
 
 void IceCreamGame::onEndDayReportExit() {
+    _isDayUnsaved = false;
     menus().removeAllScreens(false);
     if (G::model->currentDay() + 1 < G::model->totalDays())
         return G::model->startNewDay();
@@ -330,6 +333,15 @@ void IceCreamGame::onEndDayReportExit() {
         showReports();
     });
     screens().addScreen(panel, {.group = GROUP_MENUS});
+}
+
+void IceCreamGame::onAppClose() {
+    // As the panel's own close would: the next morning opens and is saved, or the season ends and is.
+    if (_isDayUnsaved)
+        return onEndDayReportExit();
+    // Between days, as Options, Quit does; during the day the morning's save stands.
+    if (_phase == DayPhase::Planning && _topBar && !G::model->isComplete)
+        G::model->saveGame();
 }
 
 } // namespace brenlow

@@ -61,9 +61,14 @@ private:
     void showEndofDayReports();
     void onEndDayReportExit();
 
+    /// The app is ending: keeps what Options, Quit would, or the day just closed.
+    void onAppClose();
+
     AssetLoader _assetLoader;
     Jukebox _jukebox;
     DayPhase _phase = DayPhase::Planning;
+    /// The end-of-day panel shows the accounts of a day that the save does not hold yet.
+    bool _isDayUnsaved = false;
     /// The news panel that is about to open by itself.
     TimerId _pendingNews = kNoTimer;
 
