@@ -91,6 +91,10 @@ void IceCreamGame::loadDone() {
     std::exchange(_splash, nullptr)->removeFromParent(true);
     G::model->signal_onReady.add(this, &IceCreamGame::showMenuScreen);
     G::model->signal_onRefusal.add(*this, &PopupScreen::show);
+    // Once the step that saved has put up its screens, which could otherwise sweep the popup away.
+    G::model->signal_onSaveFailed.add(*this, [this] {
+        runtime().timers().setTimeout(*this, 0, [] { PopupScreen::show(PopupScreen::kSaveFailed); });
+    });
     init();
 }
 

@@ -41,6 +41,8 @@ public:
     Signal<> signal_onAdjustTimeScale;
     /// `makePayments` has refused; whoever has a screen shows that popup.
     Signal<Refusal> signal_onRefusal;
+    /// The game could not be saved. Raised once, until a save succeeds again.
+    Signal<> signal_onSaveFailed;
 
     // Settings and copy.
 
@@ -237,6 +239,8 @@ private:
     int _lastPrimarySimulationIndex = -1;
     /// The player's own pause while the day is held.
     std::optional<bool> _pauseBeforeHold;
+    /// The last save failed, and the player has been told.
+    bool _isSaveFailing = false;
 };
 
 } // namespace brenlow

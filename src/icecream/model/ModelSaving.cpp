@@ -77,7 +77,11 @@ void Model::saveGame() {
     const SavedGame game = snapshot();
     game.report("SAVE");
     store().set(kSaveEntry, game.toObject());
-    store().commit();
+    // The old file stays whole, and the next save point tries again.
+    const bool isSaved = store().commit();
+    if (!isSaved && !_isSaveFailing)
+        signal_onSaveFailed.dispatch();
+    _isSaveFailing = !isSaved;
 }
 
 bool Model::loadGame() {
