@@ -90,7 +90,7 @@ void IceCreamGame::start(const std::shared_ptr<const Bitmap>& logo, double scale
 void IceCreamGame::loadDone() {
     std::exchange(_splash, nullptr)->removeFromParent(true);
     G::model->signal_onReady.add(this, &IceCreamGame::showMenuScreen);
-    G::model->signal_onRefusal.add(*this, &PopupScreen::show);
+    G::model->signal_onRefusal.add(this, &IceCreamGame::showRefusal);
     // Once the step that saved has put up its screens, which could otherwise sweep the popup away.
     G::model->signal_onSaveFailed.add(*this, [this] {
         runtime().timers().setTimeout(*this, 0, [] { PopupScreen::show(PopupScreen::kSaveFailed); });
@@ -239,6 +239,20 @@ void IceCreamGame::showPanel(const std::shared_ptr<ZqIScreen>& panel, std::strin
     screens().addScreen(panel, {.group = GROUP_MENUS});
     if (_nav)
         _nav->selectButton(label);
+}
+
+void IceCreamGame::showRefusal(Model::Refusal refusal) {
+    const auto popup = PopupScreen::show(refusal);
+    if (refusal != Model::kNowhereToOpen)
+        return;
+    // A new season, as a confirmed delete in the options begins one.
+    popup->signal_onConfirm.add(*this, [this](bool isConfirmed) {
+        if (!isConfirmed)
+            return;
+        G::model->resetGame();
+        G::model->clearGame();
+        onQuit();
+    });
 }
 
 void IceCreamGame::onStartSimulation() {

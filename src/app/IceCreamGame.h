@@ -2,6 +2,7 @@
 
 #include "app/Jukebox.h"
 #include "icecream/model/GameClocks.h"
+#include "icecream/model/Model.h"
 #include "icecream/services/AssetLoader.h"
 #include "platform/core/Timers.h"
 #include "platform/display/Sprite.h"
@@ -49,6 +50,7 @@ private:
     void showPanel(const std::shared_ptr<ZqIScreen>& panel, std::string_view label);
 
     // The trading day.
+    void showRefusal(Model::Refusal refusal);
     void onStartSimulation();
     void clearMenusBeforeSimulation();
     void showSimulation();

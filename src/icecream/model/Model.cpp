@@ -149,7 +149,7 @@ void Model::quoteStockPrices() {
 bool Model::makePayments() {
     applyNews();
     if (const auto refusal = findRefusal()) {
-        signal_onRefusal.dispatch(*refusal);
+        signal_onRefusal.dispatch(canOpenAnywhere() ? *refusal : kNowhereToOpen);
         return false;
     }
     spendBalance(promotionsDue() + calculateRentCostsAll(currentDay()) + wagesDue());

@@ -22,7 +22,9 @@ public:
         kNoCashForPromotions = 2,
         kNoCashForRent = 3,
         kNoCashForStaff = 4,
-        kNoPlace = 5
+        kNoPlace = 5,
+        /// No plan at all can open: the cash cannot cover the cheapest place with the stock for its day.
+        kNowhereToOpen = 7
     };
 
     static constexpr double kFastTimeScale = 16;
@@ -129,6 +131,10 @@ public:
     double cashToKeep() const;
     /// Whether a purchase of this much leaves `cashToKeep`.
     bool canSpend(double amount) const;
+    /// Whether the cash still covers some day: the cheapest place's rent, and whatever the stock lacks for
+    /// one tub of the leanest recipe and a cone, bought as the stock panel sells it. Stock is never sold
+    /// back.
+    bool canOpenAnywhere() const;
 
     bool hasStaff(const std::string& staff) const { return _vars.staffDict.at(staff).purchased; }
     bool hasAdvertising(const std::string& promotion) const {

@@ -8,6 +8,12 @@ namespace brenlow {
 
 namespace {
 
+/// Sums of cents in floating point may miss a price by a hair.
+bool canAfford(double cash, double price) {
+    constexpr double kNoise = 1e-6;
+    return cash >= price - kNoise;
+}
+
 int wholeSeconds(double seconds) {
     return std::max(0, Math2::toInt(seconds));
 }
@@ -93,9 +99,25 @@ double Model::cashToKeep() const {
 }
 
 bool Model::canSpend(double amount) const {
-    // Sums of cents in floating point may miss the rent by a hair.
-    constexpr double kNoise = 1e-6;
-    return _balance - amount >= cashToKeep() - kNoise;
+    return canAfford(_balance - amount, cashToKeep());
+}
+
+bool Model::canOpenAnywhere() const {
+    double cheapestRent = std::numeric_limits<double>::infinity();
+    for (const auto& [name, place] : _vars.placeDict)
+        cheapestRent = std::min(cheapestRent, place.cost);
+
+    double restocking = 0;
+    const std::pair<const char*, int> leastForADay[] = {{G::MILK, Product::kLeastOfIngredient},
+                                                        {G::EGGS, Product::kLeastOfIngredient},
+                                                        {G::FLAVOUR, Product::kLeastOfIngredient},
+                                                        {G::CONE, 1}};
+    for (const auto& [item, least] : leastForADay) {
+        const int lacking = std::max(0, least - shelf(item).stock.count());
+        const int bought = (lacking + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT * G::STOCK_INCREMENT;
+        restocking += calculateBulkDiscount(item, bought);
+    }
+    return canAfford(_balance, cheapestRent + restocking);
 }
 
 int Model::calculateServeTime() const {

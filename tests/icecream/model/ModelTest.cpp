@@ -37,6 +37,31 @@ TEST_F(ModelTest, RefusesADayForTheFirstReasonThatAppliesAndChargesNothing) {
     EXPECT_EQ(model.balance(), 0);
 }
 
+TEST_F(ModelTest, ADayThatNoPlanCanOpenSaysSoWhateverBarsItFirst) {
+    std::vector<int> popups;
+    model.signal_onRefusal.add(*this, [&](int id) { popups.push_back(id); });
+    const auto leaveCash = [this](double cash) {
+        model.spendBalance(model.balance());
+        model.giveBalance(cash);
+        model.makePayments();
+    };
+    // Paris is too dear, while the campus is within reach and then no longer; so is it with nothing rented.
+    model.endRentLocation(0);
+    model.rentLocation("paris", 0);
+    leaveCash(10);
+    leaveCash(9.99);
+    model.endRentLocation(0);
+    leaveCash(9.99);
+
+    // The milk spoils overnight: the campus and the five milk that the panel sells at least cost 15.
+    model.rentLocation("corvessi", 0);
+    nextDay();
+    leaveCash(15);
+    leaveCash(14.99);
+    EXPECT_THAT(popups,
+                ElementsAre(3, Model::kNowhereToOpen, Model::kNowhereToOpen, 0, Model::kNowhereToOpen));
+}
+
 TEST_F(ModelTest, KeepsPlacesInSlotOrderAndCarriesThePrimaryIntoTheNextDay) {
     model.endRentLocation(0);
     EXPECT_EQ(model.primarySimulationIndex(), -1);

@@ -8,6 +8,8 @@ namespace brenlow {
 struct Product {
     /// The most units that a tub can hold.
     static constexpr int kRichestTotal = 10;
+    /// The fewest units of each ingredient that a recipe may have.
+    static constexpr int kLeastOfIngredient = 2;
 
     int& ingredient(std::string_view item);
 

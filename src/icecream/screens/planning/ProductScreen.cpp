@@ -9,7 +9,6 @@ namespace brenlow {
 
 namespace {
 
-constexpr int kLeastOfIngredient = 2;
 constexpr int kFullRecipe = Product::kRichestTotal;
 constexpr double kPriceStep = 0.1;
 constexpr int kConesTag = 3;
@@ -56,7 +55,7 @@ void ProductScreen::addRecipe() {
     for (int i = 0; i < std::ssize(_recipe); ++i) {
         const auto stepper = _recipe.at(i) = makeGoodsStepper(NumericStepper::kStyleVertical, i);
         stepper->setName(kGoods.at(i));
-        stepper->setMinValue(kLeastOfIngredient);
+        stepper->setMinValue(Product::kLeastOfIngredient);
         connect(*stepper,
                 [i](double amount) { G::model->setRecipeMixAll(kGoods.at(i), Math2::toInt(amount)); });
         const auto picture = _art.image(items.at(i)->imageName, at(concat("ingredients_icon_image_", i)));
