@@ -90,7 +90,11 @@ void IceCreamGame::start(const std::shared_ptr<const Bitmap>& logo, double scale
 void IceCreamGame::loadDone() {
     std::exchange(_splash, nullptr)->removeFromParent(true);
     G::model->signal_onReady.add(this, &IceCreamGame::showMenuScreen);
-    G::model->signal_onRefusal.add(*this, &PopupScreen::show);
+    G::model->signal_onRefusal.add(this, &IceCreamGame::showRefusal);
+    // Once the step that saved has put up its screens, which could otherwise sweep the popup away.
+    G::model->signal_onSaveFailed.add(*this, [this] {
+        runtime().timers().setTimeout(*this, 0, [] { PopupScreen::show(PopupScreen::kSaveFailed); });
+    });
     init();
 }
 
@@ -107,6 +111,7 @@ void IceCreamGame::init() {
 
     GameClocks::reset();
     runtime().signalFrame.add(this, &IceCreamGame::onEnterFrame);
+    runtime().signalClose.add(this, &IceCreamGame::onAppClose);
     showFrontPageScreen();
     _debugScreen = std::make_shared<DebugScreen>();
     G::debugScreen = _debugScreen.get();
@@ -236,6 +241,20 @@ void IceCreamGame::showPanel(const std::shared_ptr<ZqIScreen>& panel, std::strin
         _nav->selectButton(label);
 }
 
+void IceCreamGame::showRefusal(Model::Refusal refusal) {
+    const auto popup = PopupScreen::show(refusal);
+    if (refusal != Model::kNowhereToOpen)
+        return;
+    // A new season, as a confirmed delete in the options begins one.
+    popup->signal_onConfirm.add(*this, [this](bool isConfirmed) {
+        if (!isConfirmed)
+            return;
+        G::model->resetGame();
+        G::model->clearGame();
+        onQuit();
+    });
+}
+
 void IceCreamGame::onStartSimulation() {
     if (_phase == DayPhase::Planning && G::model->makePayments())
         clearMenusBeforeSimulation();
@@ -313,12 +332,14 @@ void IceCreamGame::showEndofDayReports() {
     menus().display()->setTouchable(true);
 
     G::model->endDay();
+    _isDayUnsaved = true;
     const auto panel = std::make_shared<EndOfDayReportsScreen>();
     panel->signal_Exit.add(this, &IceCreamGame::onEndDayReportExit);
     screens().addScreen(panel, {.group = GROUP_MENUS});
 }
 
 void IceCreamGame::onEndDayReportExit() {
+    _isDayUnsaved = false;
     menus().removeAllScreens(false);
     if (G::model->currentDay() + 1 < G::model->totalDays())
         return G::model->startNewDay();
@@ -330,6 +351,15 @@ void IceCreamGame::onEndDayReportExit() {
         showReports();
     });
     screens().addScreen(panel, {.group = GROUP_MENUS});
+}
+
+void IceCreamGame::onAppClose() {
+    // As the panel's own close would: the next morning opens and is saved, or the season ends and is.
+    if (_isDayUnsaved)
+        return onEndDayReportExit();
+    // Between days, as Options, Quit does; during the day the morning's save stands.
+    if (_phase == DayPhase::Planning && _topBar && !G::model->isComplete)
+        G::model->saveGame();
 }
 
 } // namespace brenlow

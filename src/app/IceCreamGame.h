@@ -2,6 +2,7 @@
 
 #include "app/Jukebox.h"
 #include "icecream/model/GameClocks.h"
+#include "icecream/model/Model.h"
 #include "icecream/services/AssetLoader.h"
 #include "platform/core/Timers.h"
 #include "platform/display/Sprite.h"
@@ -49,6 +50,7 @@ private:
     void showPanel(const std::shared_ptr<ZqIScreen>& panel, std::string_view label);
 
     // The trading day.
+    void showRefusal(Model::Refusal refusal);
     void onStartSimulation();
     void clearMenusBeforeSimulation();
     void showSimulation();
@@ -61,9 +63,14 @@ private:
     void showEndofDayReports();
     void onEndDayReportExit();
 
+    /// The app is ending: keeps what Options, Quit would, or the day just closed.
+    void onAppClose();
+
     AssetLoader _assetLoader;
     Jukebox _jukebox;
     DayPhase _phase = DayPhase::Planning;
+    /// The end-of-day panel shows the accounts of a day that the save does not hold yet.
+    bool _isDayUnsaved = false;
     /// The news panel that is about to open by itself.
     TimerId _pendingNews = kNoTimer;
 

@@ -1,5 +1,6 @@
 #include "app/BrenlowApp.h"
 #include "app/Options.h"
+#include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/DesktopHost.h"
 
@@ -24,9 +25,14 @@ void play(const Options& options) {
         .deployment = deployment,
         .isVerbose = options.isVerbose,
     });
-    const auto iconFile = readFile(runtime().applicationFolder() / "assets/pictures/2x/window_icon.png");
-    if (const auto icon = decodeImage(iconFile.value_or("")))
+    // The window does without its icon, but says why.
+    const auto iconPath = runtime().applicationFolder() / "assets/pictures/2x/window_icon.png";
+    std::string failure = "it cannot be read";
+    const auto iconFile = readFile(iconPath);
+    if (const auto icon = iconFile ? decodeImage(*iconFile, kMaxImageSide, &failure) : nullptr)
         host.graphics().setIcon(*icon);
+    else
+        reportError("Skipping ", iconPath.string(), ": ", failure);
     host.stage().add<BrenlowApp>();
     host.run();
 }

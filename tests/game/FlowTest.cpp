@@ -125,5 +125,23 @@ TEST_F(Flow, ThereIsOneCashCounterAlsoAfterAPopup) {
     EXPECT_THAT(all<CashCounterScreen>(), SizeIs(1));
 }
 
+TEST_F(Flow, ASeasonThatCanNeverOpenAgainSaysSoAndOffersANewOne) {
+    reachMenus();
+    playDay();
+    model().spendBalance(model().balance() - 5);
+    tap(G::LBL_START);
+    settle();
+    const auto popups = all<PopupScreen>();
+    ASSERT_THAT(popups, SizeIs(1));
+    EXPECT_EQ(popups.front()->id(), Model::kNowhereToOpen);
+
+    tap("PopupScreen/CONFIRM");
+    waitFor("FrontPageScreen/PLAY");
+    EXPECT_EQ(runtime().store(Model::storeName()).get("save"), nullptr);
+    reachMenus();
+    EXPECT_EQ(model().currentDay(), 0);
+    EXPECT_EQ(model().balance(), model().vars().startingBalance);
+}
+
 } // namespace
 } // namespace brenlow

@@ -153,6 +153,19 @@ TEST(StartUp, NamesAnAtlasOrFontThatItCannotDoWithout) {
     }
 }
 
+TEST(StartUp, NamesAFontWhoseGlyphsDoNotFitItsPage) {
+    const std::string font = "proximaNovaConB_15";
+    const TemporaryFolder installation;
+    installWithout(font + ".png", installation.path());
+    // A picture of another size in place of the page.
+    for (const auto& entry : fs::recursive_directory_iterator(installation.path()))
+        if (entry.path().filename() == "proximaNovaConB_10.png")
+            fs::copy_file(entry.path(), entry.path().parent_path() / (font + ".png"));
+    GameDriver game({.runtime = {.applicationFolder = installation.path()}});
+    EXPECT_THAT([&] { game.reachTitle(); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(font), HasSubstr("outside its page"))));
+}
+
 TEST(StartUp, WithoutAnySoundADayIsPlayedInSilence) {
     const TemporaryFolder installation;
     installWithout("audio", installation.path());

@@ -1,5 +1,6 @@
 #include "harness/GameDriver.h"
 #include "icecream/screens/day/MarketingMixer.h"
+#include "icecream/screens/day/SimulationScreen.h"
 #include "icecream/simulation/Customer.h"
 #include "icecream/street/CustomerView.h"
 #include "icecream/street/effects/EmotionIcon.h"
@@ -9,6 +10,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
 #include "zq/common/ZqGlobals.h"
+#include "zq/display/screenmanager/ZqScreenManager.h"
 #include "zq/loading/ZqAssetManager.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +135,31 @@ TEST_F(Day, TheMixerGivesBackThePlayersPauseAndThePauseButtonWaitsForIt) {
     tap("pause");
     open("Cancel");
     expectShown(false);
+}
+
+TEST_F(Day, UnderTheOpenMixerThePauseButtonNeitherTakesATouchNorActsOnAPress) {
+    planDay({G::LOCATION_PARIS});
+    startDay();
+    open("tab_0");
+    auto& pause = find<Button>("pause");
+    for (const DisplayObject* hit = mainStage().hitTest(centreOf("pause")); hit; hit = hit->parent())
+        EXPECT_NE(hit, &pause);
+
+    // A press that reaches it all the same, from a finger that came down before the mixer rose.
+    pause.dispatchEventWith(Event::TRIGGERED);
+    EXPECT_TRUE(model().isPaused());
+    open("Cancel");
+    EXPECT_FALSE(model().isPaused());
+}
+
+TEST_F(Day, ADayTakenDownUnderItsOpenMixerHoldsNothingStillAfterIt) {
+    planDay({G::LOCATION_PARIS});
+    startDay();
+    open("tab_0");
+    ASSERT_TRUE(model().isPauseHeld());
+    ZqScreenManager::inst().removeScreen(*all<SimulationScreen>().at(0));
+    EXPECT_FALSE(model().isPauseHeld());
+    EXPECT_FALSE(model().isPaused());
 }
 
 TEST_F(Day, ThePriceStopsAtZeroAndCancelRestoresOneThatNoOptionNames) {

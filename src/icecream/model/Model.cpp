@@ -47,6 +47,7 @@ void Model::resetGame() {
     dismissStaffAndPromotions();
     _balance = 0;
     _shareCapital = 0;
+    _pauseBeforeHold.reset();
     _isFirstRun = true;
 }
 
@@ -141,7 +142,7 @@ void Model::quoteStockPrices() {
 bool Model::makePayments() {
     applyNews();
     if (const auto refusal = findRefusal()) {
-        signal_onRefusal.dispatch(*refusal);
+        signal_onRefusal.dispatch(canOpenAnywhere() ? *refusal : kNowhereToOpen);
         return false;
     }
     spendBalance(promotionsDue() + calculateRentCostsAll(currentDay()) + wagesDue());

@@ -22,7 +22,9 @@ public:
         kNoCashForPromotions = 2,
         kNoCashForRent = 3,
         kNoCashForStaff = 4,
-        kNoPlace = 5
+        kNoPlace = 5,
+        /// No plan at all can open: the cash cannot cover the cheapest place with the stock for its day.
+        kNowhereToOpen = 7
     };
 
     static constexpr double kFastTimeScale = 16;
@@ -41,6 +43,8 @@ public:
     Signal<> signal_onAdjustTimeScale;
     /// `makePayments` has refused; whoever has a screen shows that popup.
     Signal<Refusal> signal_onRefusal;
+    /// The game could not be saved. Raised once, until a save succeeds again.
+    Signal<> signal_onSaveFailed;
 
     // Settings and copy.
 
@@ -132,6 +136,10 @@ public:
     double cashToKeep() const;
     /// Whether a purchase of this much leaves `cashToKeep`.
     bool canSpend(double amount) const;
+    /// Whether the cash still covers some day: the cheapest place's rent, and whatever the stock lacks for
+    /// one tub of the leanest recipe and a cone, bought as the stock panel sells it. Stock is never sold
+    /// back.
+    bool canOpenAnywhere() const;
 
     bool hasStaff(const std::string& staff) const { return _vars.staffDict.at(staff).purchased; }
     bool hasAdvertising(const std::string& promotion) const {
@@ -246,6 +254,8 @@ private:
     int _lastPrimarySimulationIndex = -1;
     /// The player's own pause while the day is held.
     std::optional<bool> _pauseBeforeHold;
+    /// The last save failed, and the player has been told.
+    bool _isSaveFailing = false;
 };
 
 } // namespace brenlow

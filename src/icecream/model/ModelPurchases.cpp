@@ -113,6 +113,24 @@ bool Model::canSpend(double amount) const {
     return money::covers(_balance - amount, cashToKeep());
 }
 
+bool Model::canOpenAnywhere() const {
+    double cheapestRent = std::numeric_limits<double>::infinity();
+    for (const auto& [name, place] : _vars.placeDict)
+        cheapestRent = std::min(cheapestRent, place.cost);
+
+    double restocking = 0;
+    const std::pair<const char*, int> leastForADay[] = {{G::MILK, Product::kLeastOfIngredient},
+                                                        {G::EGGS, Product::kLeastOfIngredient},
+                                                        {G::FLAVOUR, Product::kLeastOfIngredient},
+                                                        {G::CONE, 1}};
+    for (const auto& [item, least] : leastForADay) {
+        const int lacking = std::max(0, least - shelf(item).stock.count());
+        const int bought = (lacking + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT * G::STOCK_INCREMENT;
+        restocking += calculateBulkDiscount(item, bought);
+    }
+    return money::covers(_balance, cheapestRent + restocking);
+}
+
 int Model::calculateServeTime() const {
     return wholeSeconds(_vars.timeToServe * Multipliers::of(_vars).serveTime);
 }

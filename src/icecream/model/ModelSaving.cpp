@@ -36,6 +36,7 @@ SavedGame Model::snapshot() const {
                    .shelves = _shelves,
                    .product = _product,
                    .primarySimulationIndex = primarySimulationIndex(),
+                   .newsEventID = newsEventID >= 0 ? std::optional(newsEventID) : std::nullopt,
                    .closedDays = {_days.begin(), _days.end() - 1},
                    .places = std::vector<SavedGame::Place>(rowCount(_vars.placeDict)),
                    .ownedUpgrades = std::vector<bool>(rowCount(_vars.upgradesDict))};
@@ -67,7 +68,7 @@ void Model::restore(SavedGame game) {
         rentCampus();
     else
         renewRentals(game.primarySimulationIndex);
-    newsEventID = drawNews(_vars);
+    newsEventID = game.newsEventID ? *game.newsEventID : drawNews(_vars);
 }
 
 void Model::saveGame() {
@@ -76,7 +77,11 @@ void Model::saveGame() {
     const SavedGame game = snapshot();
     game.report("SAVE");
     store().set(kSaveEntry, game.toObject());
-    store().commit();
+    // The old file stays whole, and the next save point tries again.
+    const bool isSaved = store().commit();
+    if (!isSaved && !_isSaveFailing)
+        signal_onSaveFailed.dispatch();
+    _isSaveFailing = !isSaved;
 }
 
 bool Model::loadGame() {

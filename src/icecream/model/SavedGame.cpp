@@ -43,6 +43,8 @@ Json writeState(const SavedGame& game) {
         {"primarySimulationIndex", game.primarySimulationIndex},
         {"upgradeData", std::vector<int>(game.ownedUpgrades.begin(), game.ownedUpgrades.end())},
     };
+    if (game.newsEventID)
+        object["newsEventID"] = *game.newsEventID;
     for (const ShelfKeys& keys : kShelves) {
         const auto& [stock, quotedUnitCost] = game.shelves.*keys.shelf;
         object[keys.units] = keys.ages ? Json(stock.buckets()) : Json(stock.count());
@@ -136,6 +138,11 @@ SavedGame SavedGame::dataFromObject(const Json& object, GameVars& vars) {
         game.shelves.*keys.shelf = readShelf(save, keys);
     game.product = readProduct(save, vars);
     game.primarySimulationIndex = save["primarySimulationIndex"].integer(-1, SimulationData::kSlotCount - 1);
+    if (save.has("newsEventID")) {
+        // A story that these settings do not tell, as other settings may, is drawn again like a missing one.
+        if (const int story = save["newsEventID"].integer(); vars.newsDict.contains(concat("event_", story)))
+            game.newsEventID = story;
+    }
     game.closedDays = readDays(save, vars);
     game.places = readPlaces(save, vars);
     for (const SavedValue& flag : save["upgradeData"].list(rowCount(vars.upgradesDict)))

@@ -3,9 +3,11 @@
 #include "icecream/model/Journal.h"
 #include "icecream/model/Stockroom.h"
 
+#include <optional>
+
 namespace brenlow {
 
-/// What is kept of a game between launches. Today's rentals, staff, promotions and news are not.
+/// What is kept of a game between launches. Today's rentals, staff and promotions are not.
 struct SavedGame {
     static constexpr int kHighestLevel = 4;
 
@@ -27,6 +29,8 @@ struct SavedGame {
     Stockroom::Shelves shelves;
     Product product;
     int primarySimulationIndex = -1;
+    /// Today's story. A save from before it was kept has none, and the story is drawn again.
+    std::optional<int> newsEventID;
     /// The game stands on the day after the last of these.
     std::vector<Journal::Day> closedDays;
     // By row id.

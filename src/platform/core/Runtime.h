@@ -76,6 +76,9 @@ public:
     /// The app came to the front (also once at every launch), or left it.
     Signal<> signalActivate;
     Signal<> signalDeactivate;
+    /// The app is about to end, by its window or by a request of the system: the last moment to keep what
+    /// must outlive it. Raised once, before anything is torn down.
+    Signal<> signalClose;
     /// Asks the host to open an address that has been checked.
     Signal<const std::string&> signalOpenAddress;
 

@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/core/Text.h"
 #include "platform/display/GraphicsDevice.h"
 
 #include <algorithm>
@@ -67,11 +68,18 @@ Bitmap Bitmap::clone() const {
     return copy;
 }
 
-std::shared_ptr<const Bitmap> decodeImage(std::string_view bytes, int maxSide) {
+std::shared_ptr<const Bitmap> decodeImage(std::string_view bytes, int maxSide, std::string* failure) {
     const auto size = bytes.starts_with('\xFF') ? jpegSize(bytes) : pngSize(bytes);
-    if (!size || std::max(size->width, size->height) > static_cast<std::uint32_t>(maxSide))
+    const auto refuse = [failure](std::string reason) {
+        if (failure)
+            *failure = std::move(reason);
         return nullptr;
-    return graphicsDevice().decode(bytes);
+    };
+    if (!size)
+        return refuse("it is no PNG or JPEG picture");
+    if (std::max(size->width, size->height) > static_cast<std::uint32_t>(maxSide))
+        return refuse(concat("it is larger than ", maxSide, " pixels"));
+    return graphicsDevice().decode(bytes, failure);
 }
 
 } // namespace brenlow

@@ -42,7 +42,9 @@ private:
 inline constexpr int kMaxImageSide = 2048;
 
 /// Decodes a PNG or JPEG file. Null for anything else, and for a picture with a side above `maxSide`, which
-/// is refused before any of it is decoded.
-std::shared_ptr<const Bitmap> decodeImage(std::string_view bytes, int maxSide = kMaxImageSide);
+/// is refused before any of it is decoded; then `failure`, when it is given, says why, for a report that
+/// names the file.
+std::shared_ptr<const Bitmap> decodeImage(std::string_view bytes, int maxSide = kMaxImageSide,
+                                          std::string* failure = nullptr);
 
 } // namespace brenlow

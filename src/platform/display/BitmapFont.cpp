@@ -8,6 +8,11 @@ namespace brenlow {
 
 namespace {
 
+bool fitsOn(const Rect& page, const Rect& region) {
+    return region.x >= page.x && region.y >= page.y && region.width >= 0 && region.height >= 0 &&
+           region.right() <= page.right() && region.bottom() <= page.bottom();
+}
+
 std::uint64_t pairKey(char32_t first, char32_t second) {
     return static_cast<std::uint64_t>(first) << 32 | second;
 }
@@ -17,9 +22,14 @@ std::uint64_t pairKey(char32_t first, char32_t second) {
 BitmapFont::BitmapFont(const Texture& texture, pugi::xml_node description)
     : _size(std::max(1.0, description.child("info").attribute("size").as_double())),
       _lineHeight(description.child("common").attribute("lineHeight").as_double(_size)) {
+    const Rect& page = texture.page()->area();
     for (const pugi::xml_node entry : description.child("chars").children("char")) {
         const auto number = [entry](const char* name) { return entry.attribute(name).as_double(); };
         const Rect region{number("x"), number("y"), number("width"), number("height")};
+        if (!fitsOn(page, region))
+            throw std::runtime_error(concat("glyph ", entry.attribute("id").value(), " at ", region.x, ", ",
+                                            region.y, " (", region.width, " x ", region.height,
+                                            ") lies outside its page of ", page.width, " x ", page.height));
         const Rect content{number("xoffset"), number("yoffset"), region.width, region.height};
         const double advance = number("xadvance");
         _glyphs[entry.attribute("id").as_uint()] = {

@@ -20,7 +20,7 @@ public:
         double advance = 0;
     };
 
-    /// `description` is a "font" element.
+    /// `description` is a "font" element. Throws when a glyph does not lie wholly on the page.
     BitmapFont(const Texture& texture, pugi::xml_node description);
 
     double size() const { return _size; }

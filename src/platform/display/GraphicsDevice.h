@@ -15,8 +15,9 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    /// Null when the bytes are no picture. Callers use `decodeImage`, which checks the size first.
-    virtual std::shared_ptr<const Bitmap> decode(std::string_view bytes) = 0;
+    /// Null when the bytes are no picture, with the decoder's reason in `failure` when it is given. Callers
+    /// use `decodeImage`, which checks the size first.
+    virtual std::shared_ptr<const Bitmap> decode(std::string_view bytes, std::string* failure = nullptr) = 0;
     virtual std::unique_ptr<DeviceTexture> upload(const Bitmap& bitmap) = 0;
 };
 

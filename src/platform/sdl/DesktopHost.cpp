@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <random>
 
@@ -17,6 +19,43 @@ namespace {
 constexpr int kMouseTouchId = 0;
 /// Nothing is drawn in the background, and what still runs there can wait this long.
 constexpr double kBackgroundFrameMilliseconds = 250;
+
+/// What the system sends to end a program: an interrupt from the keyboard, a request to end, and the
+/// hang-up of a terminal that has been closed. Each closes the app as its window does.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+/// Set by a handler, which may do nothing more than that, and read between frames.
+std::atomic<bool> isEndRequested = false;
+
+extern "C" void requestEnd(int) {
+    isEndRequested = true;
+}
+
+/// Sends the ending signals to `requestEnd` while it lives, and back to their old handlers after. One that
+/// the program was started to ignore, as under nohup, stays ignored.
+class EndingSignals {
+public:
+    EndingSignals() {
+        isEndRequested = false;
+        struct sigaction action {};
+        action.sa_handler = requestEnd;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+            sigaction(kEndingSignals[i], nullptr, &_old[i]);
+            if (_old[i].sa_handler != SIG_IGN)
+                sigaction(kEndingSignals[i], &action, nullptr);
+        }
+    }
+    ~EndingSignals() {
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+            sigaction(kEndingSignals[i], &_old[i], nullptr);
+    }
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+
+private:
+    struct sigaction _old[std::size(kEndingSignals)]{};
+};
 
 std::shared_ptr<SdlGraphics> openGraphics(const WindowOptions& window) {
     // Where the device turns, it turns between the two landscapes only.
@@ -60,12 +99,15 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::run() {
+    const EndingSignals endingSignals;
     setActive(true);
     double nextFrame = _clock.now();
     while (_isRunning) {
         sleepUntil(std::min(nextFrame, _runtime.timers().nextDeadline().value_or(nextFrame)));
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
+        if (isEndRequested)
+            break;
         _runtime.serve();
         if (_clock.now() < nextFrame)
             continue;
@@ -75,6 +117,7 @@ void DesktopHost::run() {
         // A late frame is not made up for.
         nextFrame = std::max(nextFrame + interval, _clock.now());
     }
+    _runtime.signalClose.dispatch();
 }
 
 void DesktopHost::sleepUntil(double moment) {

@@ -30,7 +30,8 @@ public:
     Stage& stage() const { return _stage; }
     SdlGraphics& graphics() const { return *_graphics; }
 
-    /// Draws frames, and sleeps between them, until the window is closed or `quit` is called.
+    /// Draws frames, and sleeps between them, until the window is closed, the system asks the program to
+    /// end (SIGINT, SIGTERM, SIGHUP) or `quit` is called. Then it raises the runtime's `signalClose`.
     void run();
     void quit() { _isRunning = false; }
 

@@ -7,7 +7,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 
@@ -24,6 +27,44 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 [[noreturn]] void fail(std::string_view what) {
     throw std::runtime_error(concat(what, ": ", SDL_GetError()));
 }
+
+/// The image decoder writes its complaint about a damaged file straight to the standard error, where it would
+/// stand without the file's name. This holds such lines back, so that the caller can report them with it.
+class HeldBackErrors {
+public:
+    HeldBackErrors() : _file(std::tmpfile()) {
+        std::fflush(stderr);
+        if (_file)
+            _saved = dup(STDERR_FILENO);
+        if (_saved >= 0)
+            dup2(fileno(_file), STDERR_FILENO);
+    }
+    HeldBackErrors(const HeldBackErrors&) = delete;
+    HeldBackErrors& operator=(const HeldBackErrors&) = delete;
+    ~HeldBackErrors() { release(); }
+
+    /// Gives the standard error back, and what was written to it meanwhile, without the last line break.
+    std::string release() {
+        std::string text;
+        if (_saved >= 0) {
+            std::fflush(stderr);
+            dup2(_saved, STDERR_FILENO);
+            close(std::exchange(_saved, -1));
+            std::rewind(_file);
+            for (int letter; (letter = std::fgetc(_file)) != EOF;)
+                text += static_cast<char>(letter);
+        }
+        if (_file)
+            std::fclose(std::exchange(_file, nullptr));
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+
+private:
+    std::FILE* _file;
+    int _saved = -1;
+};
 
 /// The surface only borrows the pixels.
 Surface surfaceOf(const Bitmap& bitmap) {
@@ -232,13 +273,21 @@ Bitmap SdlGraphics::readPixels() const {
     return bitmap;
 }
 
-std::shared_ptr<const Bitmap> SdlGraphics::decode(std::string_view bytes) {
+std::shared_ptr<const Bitmap> SdlGraphics::decode(std::string_view bytes, std::string* failure) {
+    HeldBackErrors complaints;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                     SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    std::string complaint = complaints.release();
+    if (!surface) {
+        if (failure)
+            *failure = complaint.empty() ? SDL_GetError() : std::move(complaint);
         return nullptr;
+    }
+    // A warning about a picture that decoded is passed on as the decoder wrote it.
+    if (!complaint.empty())
+        std::fprintf(stderr, "%s\n", complaint.c_str());
     // Rows of four-byte pixels have no padding, so the surface's pixels serve as they are.
     const std::shared_ptr<SDL_Surface> decoded = std::move(surface);
     return std::make_shared<Bitmap>(decoded->w, decoded->h,

@@ -44,7 +44,7 @@ public:
     /// The last frame's draw calls.
     const DrawList& drawList() const { return _list; }
 
-    std::shared_ptr<const Bitmap> decode(std::string_view bytes) override;
+    std::shared_ptr<const Bitmap> decode(std::string_view bytes, std::string* failure = nullptr) override;
     std::unique_ptr<DeviceTexture> upload(const Bitmap& bitmap) override;
 
     /// Throws when the file cannot be written.

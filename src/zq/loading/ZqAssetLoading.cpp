@@ -109,8 +109,10 @@ void ZqAssetManager::arrive(const std::string& name, const std::string& address,
     if (bytes) {
         const double itemsLeft = static_cast<double>(mRawAssets.size()) + 1 - kShareBeforeFiling;
         report(1 - itemsLeft / static_cast<double>(_run.itemCount));
+        _run.decodeFailure.clear();
         if (!file(name, assetKindOf(address), std::move(*bytes)))
-            reportError("Skipping ", address, ": it cannot be decoded");
+            reportError("Skipping ", address, ": it cannot be decoded",
+                        _run.decodeFailure.empty() ? "" : concat(" (", _run.decodeFailure, ")"));
     } else {
         reportError("IO error: ", address, ": ", failure);
     }
@@ -135,7 +137,7 @@ bool ZqAssetManager::file(const std::string& name, std::string_view kind, std::s
         if (_uploadsAtLoad)
             reportCompressedTexture(name);
     } else {
-        const auto bitmap = decodeImage(bytes);
+        const auto bitmap = decodeImage(bytes, kMaxImageSide, &_run.decodeFailure);
         if (!bitmap)
             return false;
         if (!rawBitmaps.emplace(name, bitmap).second)

@@ -129,10 +129,15 @@ void ZqAssetManager::registerFont(const std::string& name) {
     log("registerFont: ", name);
     const XmlPointer description = lookUp(rawFonts, name);
     const Texture page = getTexture(name);
-    if (description && page)
-        FontRegistry::inst().add(name, std::make_shared<BitmapFont>(page, description->document_element()));
-    else
+    if (!description || !page) {
         log("registerFont: Error, font could not be created:", name);
+        return;
+    }
+    try {
+        FontRegistry::inst().add(name, std::make_shared<BitmapFont>(page, description->document_element()));
+    } catch (const std::runtime_error& damage) {
+        throw std::runtime_error(concat("The font \"", name, "\" is damaged: ", damage.what(), "."));
+    }
 }
 
 void ZqAssetManager::addTexture(const std::string& name, const Texture& texture) {

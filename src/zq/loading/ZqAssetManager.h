@@ -111,6 +111,8 @@ private:
         Progress onProgress;
         std::size_t itemCount = 0;
         std::vector<XmlPointer> xmls;
+        /// Why the picture being filed could not be decoded.
+        std::string decodeFailure;
     };
 
     template <class... Pieces>

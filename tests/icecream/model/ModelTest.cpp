@@ -8,6 +8,7 @@
 namespace brenlow {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -37,6 +38,31 @@ TEST_F(ModelTest, RefusesADayForTheFirstReasonThatAppliesAndChargesNothing) {
     model.giveBalance(1);
     EXPECT_TRUE(model.makePayments());
     EXPECT_EQ(model.balance(), 0);
+}
+
+TEST_F(ModelTest, ADayThatNoPlanCanOpenSaysSoWhateverBarsItFirst) {
+    std::vector<int> popups;
+    model.signal_onRefusal.add(*this, [&](int id) { popups.push_back(id); });
+    const auto leaveCash = [this](double cash) {
+        model.spendBalance(model.balance());
+        model.giveBalance(cash);
+        model.makePayments();
+    };
+    // Paris is too dear, while the campus is within reach and then no longer; so is it with nothing rented.
+    model.endRentLocation(0);
+    model.rentLocation("paris", 0);
+    leaveCash(10);
+    leaveCash(9.99);
+    model.endRentLocation(0);
+    leaveCash(9.99);
+
+    // The milk spoils overnight: the campus and the five milk that the panel sells at least cost 15.
+    model.rentLocation("corvessi", 0);
+    nextDay();
+    leaveCash(15);
+    leaveCash(14.99);
+    EXPECT_THAT(popups,
+                ElementsAre(3, Model::kNowhereToOpen, Model::kNowhereToOpen, 0, Model::kNowhereToOpen));
 }
 
 TEST_F(ModelTest, KeepsPlacesInSlotOrderAndCarriesThePrimaryIntoTheNextDay) {
@@ -132,7 +158,8 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
                                                     {"/isComplete", true},
                                                     {"/balanceData/0/cash", -1},
                                                     {"/simulationData/0/0/day", 1},
-                                                    {"/simulationData/0/0/revenue", -3}};
+                                                    {"/simulationData/0/0/revenue", -3},
+                                                    {"/newsEventID", "good"}};
     for (const auto& [where, value] : damages) {
         Json save = sound;
         save[Json::json_pointer(where)] = value;
@@ -288,6 +315,31 @@ TEST_F(ModelTest, AMixerPaysForWhatItChoseOnlyWhenTheCashCovers) {
     EXPECT_EQ(record().marketingCost, 30);
 }
 
+TEST_F(ModelTest, TheMorningsNewsComesBackWithItsSaveAndIsDrawnForASaveWithout) {
+    nextDay();
+    LocalStore& store = runtime().store(Model::storeName());
+    for (const int story : {1, 0, 0, 1, 1, 0}) {
+        model.newsEventID = story;
+        model.saveGame();
+        model.startGame();
+        EXPECT_EQ(model.newsEventID, story);
+    }
+    // Without a story, or with one that these settings do not tell, the morning draws its news again.
+    const Json written = *store.get("save");
+    for (const Json& story : {Json(), Json(2)}) {
+        Json save = written;
+        if (story.is_null())
+            save.erase("newsEventID");
+        else
+            save["newsEventID"] = story;
+        store.set("save", save);
+        model.newsEventID = -1;
+        model.startGame();
+        EXPECT_EQ(model.currentDay(), 1) << story;
+        EXPECT_THAT(model.newsEventID, AnyOf(0, 1)) << story;
+    }
+}
+
 TEST_F(ModelTest, APriceBelowZeroStopsAtZero) {
     model.setConePriceAll(-1);
     EXPECT_EQ(model.globalConePrice(), 0);
@@ -315,6 +367,12 @@ TEST_F(ModelTest, RemembersThatTheSoundIsOffUntilTheGameIsDeleted) {
     EXPECT_EQ(Mixer::inst().volume(), 0);
     model.clearGame();
     EXPECT_FALSE(model.loadSettings());
+}
+
+TEST_F(ModelTest, ANewGameForgetsAHoldThatItsDayNeverReleased) {
+    model.holdPause(true);
+    model.resetGame();
+    EXPECT_FALSE(model.isPauseHeld());
 }
 
 } // namespace

@@ -93,5 +93,30 @@ TEST_F(StageTest, OnlyWholePicturesWithinTheLimitAreDecoded) {
     EXPECT_EQ(decodeImage("<svg width='9999' height='9999'/>"), nullptr);
 }
 
+TEST_F(StageTest, ADamagedPictureLeavesItsReasonToTheCallerAndNothingUnnamedOnTheConsole) {
+    const TemporaryFolder folder;
+    Bitmap noise(64, 64);
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i)
+        noise.pixels[i] = Rgba::of(static_cast<Color>(i * 2654435761U));
+    SdlGraphics::writePng(noise, folder.path() / "noise.png");
+    std::string png = readFile(folder.path() / "noise.png").value();
+    const std::string whole = png;
+    for (std::size_t at = png.find("IDAT") + 40; at < png.find("IDAT") + 60; ++at)
+        png[at] = static_cast<char>(png[at] ^ 0x55);
+
+    for (const auto& [bytes, maxSide, isDecoded] : {std::tuple{whole, kMaxImageSide, true},
+                                                    {whole, 63, false},
+                                                    {png, kMaxImageSide, false},
+                                                    {whole.substr(0, whole.size() / 2), kMaxImageSide, false},
+                                                    {std::string("GIF89a"), kMaxImageSide, false}}) {
+        std::string failure;
+        testing::internal::CaptureStderr();
+        const bool decoded = decodeImage(bytes, maxSide, &failure) != nullptr;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(decoded, isDecoded);
+        EXPECT_EQ(failure.empty(), isDecoded) << failure;
+    }
+}
+
 } // namespace
 } // namespace brenlow

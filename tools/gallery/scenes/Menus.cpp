@@ -34,7 +34,8 @@ void addPanels() {
 }
 
 void addPopups() {
-    for (const int id : {0, 1, 2, 3, 4, 5, 6, PopupScreen::kRetryLogin}) {
+    for (const int id : {0, 1, 2, 3, 4, 5, 6, static_cast<int>(Model::kNowhereToOpen),
+                         PopupScreen::kSaveFailed, PopupScreen::kRetryLogin}) {
         scenes()[concat("popup/", id)] = [id](GameDriver& game) {
             game.reachMenus();
             PopupScreen::show(id);

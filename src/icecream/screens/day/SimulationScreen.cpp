@@ -53,6 +53,9 @@ void SimulationScreen::update(double dt) {
 }
 
 void SimulationScreen::onDispose() {
+    // A screen taken down under its open mixer must not leave the next day held still.
+    if (std::exchange(_isHoldingPause, false))
+        G::model->holdPause(false);
     if (_day)
         _day->dispose();
     signalReady.removeAll();
@@ -85,6 +88,7 @@ void SimulationScreen::buildOverlay() {
 }
 
 void SimulationScreen::holdForMixer(bool isOpen) {
+    _isHoldingPause = isOpen;
     G::model->holdPause(isOpen);
     tweenTo(*_modalBlock, {.alpha = isOpen ? kDimmedAlpha : 0},
             {.duration = isOpen ? kDimSeconds : kUndimSeconds, .ease = ease::strongOut});

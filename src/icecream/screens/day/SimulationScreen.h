@@ -33,6 +33,7 @@ private:
     std::shared_ptr<DisplayObject> _modalBlock;
     std::shared_ptr<DisplayObject> _clockHand;
     std::shared_ptr<MarketingMixer> _mixer;
+    bool _isHoldingPause = false;
 };
 
 } // namespace brenlow

@@ -10,6 +10,7 @@ public:
     // The ids beside those of `Model::Refusal`.
     static constexpr int kDeleteGame = 1;
     static constexpr int kNoCashForPurchase = 6;
+    static constexpr int kSaveFailed = 8;
     static constexpr int kRetryLogin = 999;
 
     explicit PopupScreen(int id);

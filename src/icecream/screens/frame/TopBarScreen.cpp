@@ -78,6 +78,7 @@ void TopBarScreen::init() {
         _forwardButton->setEnabled(!isPaused);
     });
     G::model->signal_isPauseHeld.add(*this, [this](bool isHeld) { _pauseButton->setTouchable(!isHeld); });
+    _pauseButton->setTouchable(!G::model->isPauseHeld());
 }
 
 void TopBarScreen::onDispose() {
