@@ -78,6 +78,24 @@ TEST(Analytics, AppendsALineForEachNoticeAlsoAfterTheSessionButNeverTheKey) {
 )");
 }
 
+TEST(Analytics, TakesTheKeyOutOfLinesThatAnEarlierVersionWrote) {
+    const TestRuntime run;
+    ASSERT_FALSE(replaceFile(Analytics::file(),
+                             "{\"event\":\"OLD\",\"key\":\"KEY4ANALYTICS0000001\",\"time\":1}\n"
+                             "not a notice\n"
+                             "{\"session\":\"end\",\"time\":2}\n",
+                             nullptr));
+    Analytics::inst().startSession("KEY4ANALYTICS0000001");
+    Analytics::inst().endSession();
+
+    EXPECT_EQ(readFile(Analytics::file()), R"({"event":"OLD","time":1}
+not a notice
+{"session":"end","time":2}
+{"session":"start","time":1700000000000}
+{"session":"end","time":1700000000000}
+)");
+}
+
 TEST(DataFolder, HoldsNothingThatOthersCanRead) {
     const TemporaryFolder home;
     const fs::path folder = home.path() / "icecream";
