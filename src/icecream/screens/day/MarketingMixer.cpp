@@ -56,10 +56,6 @@ const PromotionData* promotionAt(int position) {
     return nullptr;
 }
 
-bool isPending(const SimulationData& record, const PromotionData& promotion) {
-    return record.isPromotionPurchased(promotion.name) && !record.isPromotionRedeemed(promotion.name);
-}
-
 SimulationData& todayAt(int index) {
     return G::model->getSimulationData(G::model->currentDay(), index);
 }
@@ -204,7 +200,7 @@ void MarketingMixer::refreshLayout() {
         tab->refreshLayout();
     _revenueValue->setText(
         moneyText(G::model->calculateProfitPerIceCream(G::model->currentDay(), _selectedIndex)));
-    _spendValue->setText(moneyText(additionalSpend()));
+    _spendValue->setText(moneyText(G::model->pendingPromotionsCost(_selectedIndex)));
     for (const PromotionData* promotion : G::model->vars().promotions())
         _promotion->getOptionText(positionOf(*promotion))
             .setColor(record().isPromotionRedeemed(promotion->name) ? G::TEXT_COLOR_RED
@@ -278,11 +274,6 @@ void MarketingMixer::onCancel() {
 
 SimulationData& MarketingMixer::record() const {
     return todayAt(_selectedIndex);
-}
-
-double MarketingMixer::additionalSpend() const {
-    const PromotionData* promotion = promotionAt(_promotion->selected());
-    return promotion && isPending(record(), *promotion) ? promotion->cost : 0;
 }
 
 } // namespace brenlow

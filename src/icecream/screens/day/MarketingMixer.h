@@ -46,7 +46,6 @@ private:
     void onCancel();
 
     SimulationData& record() const;
-    double additionalSpend() const;
 
     int _selectedIndex;
     bool _isHidden = true;
