@@ -144,7 +144,8 @@ void ExpandingPlayer::mix(Model& model) {
         const PromotionData* chosen = nullptr;
         if (seen != _customers.end()) {
             // The one that adds most to the day's profit by its extra people, at the crowd of the last day
-            // there, if a fiftieth of the cash pays for it.
+            // there, if a fiftieth of the cash pays for it. Someone that it brings and cannot serve counts
+            // as a sale lost: the rating falls as much for a lost customer as it rises for a happy one.
             const double expected = seen->second * conditions;
             const double margin =
                 record.conePrice - model.calculateCostPerTub(day, index) / record.conesPerTub;
@@ -152,7 +153,8 @@ void ExpandingPlayer::mix(Model& model) {
             for (const PromotionData* promotion : promotions) {
                 const double extra = expectedSales(expected * (1 + promotion->popularity), capacity) -
                                      expectedSales(expected, capacity);
-                const double worth = extra * margin - promotion->cost;
+                const double unserved = expected * promotion->popularity - extra;
+                const double worth = extra * margin - unserved * margin - promotion->cost;
                 if (worth > best && promotion->cost * kCashPerPromotion <= model.balance()) {
                     best = worth;
                     chosen = promotion;

@@ -22,8 +22,6 @@ constexpr double kSpareStock = 1.15;
 constexpr double kWorkingCapital = 450;
 constexpr int kDaysToEarnBack = 20;
 constexpr double kMixerReach = 1;
-/// A promotion brings fewer customers to the counter than it brings past the stall.
-constexpr double kPromotionYield = 0.75;
 
 /// The finest recipe in small tubs pleases everybody; the plainest in big tubs is quick and cheap.
 std::vector<Product> productsToConsider(const Model& model) {
@@ -153,7 +151,8 @@ SkilledPlayer::Stall SkilledPlayer::forecast(const Model& model, const Plan& pla
     const double popularity = rating * multipliers.popularity;
     const double price = mixedPrice(product.conePrice, popularity);
 
-    const double promoted = 1 + (promotion ? kPromotionYield * promotion->popularity : 0);
+    // A promotion's extra people stop in the same share as the rest.
+    const double promoted = 1 + (promotion ? promotion->popularity : 0);
     const double crowd = place.people * conditionsAt(model, place) * promoted;
     const double customers = price > priceLimit(popularity) ? 0 : crowd * shareWhoStop(popularity);
     const double cones =
