@@ -1,6 +1,7 @@
 #include "harness/DriverCall.h"
 #include "harness/GameDriver.h"
 #include "platform/audio/Mixer.h"
+#include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
@@ -153,14 +154,33 @@ TEST(StartUp, NamesAnAtlasOrFontThatItCannotDoWithout) {
     }
 }
 
-TEST(StartUp, NamesAFontWhoseGlyphsDoNotFitItsPage) {
+TEST(StartUp, NamesAFontWhosePageIsAnotherPicture) {
+    // A smaller page, which some glyphs overrun, and a larger one, on which every glyph lies but not its own.
+    for (const auto& [font, stranger] : {std::pair{"proximaNovaConB_15", "proximaNovaConB_10"},
+                                         std::pair{"proximaNovaConB_10", "proximaNovaConB_N_20"}}) {
+        const TemporaryFolder installation;
+        installWithout(std::string(font) + ".png", installation.path());
+        for (const auto& entry : fs::recursive_directory_iterator(installation.path()))
+            if (entry.path().filename() == std::string(stranger) + ".png")
+                fs::copy_file(entry.path(), entry.path().parent_path() / (std::string(font) + ".png"));
+        GameDriver game({.runtime = {.applicationFolder = installation.path()}});
+        EXPECT_THAT([&] { game.reachTitle(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(font), HasSubstr("its page is"))))
+            << stranger;
+    }
+}
+
+TEST(StartUp, NamesAFontWithAGlyphOffItsPage) {
     const std::string font = "proximaNovaConB_15";
     const TemporaryFolder installation;
-    installWithout(font + ".png", installation.path());
-    // A picture of another size in place of the page.
-    for (const auto& entry : fs::recursive_directory_iterator(installation.path()))
-        if (entry.path().filename() == "proximaNovaConB_10.png")
-            fs::copy_file(entry.path(), entry.path().parent_path() / (font + ".png"));
+    installWithout(font + ".fnt", installation.path());
+    for (const auto& entry : fs::recursive_directory_iterator(buildFolder() / "assets"))
+        if (entry.path().filename() == font + ".fnt") {
+            std::string description = readFile(entry.path()).value();
+            const std::size_t glyph = description.find(" x=\"", description.find("<char "));
+            description.insert(glyph + 4, "5000");
+            installation.write(entry.path().lexically_relative(buildFolder()), description);
+        }
     GameDriver game({.runtime = {.applicationFolder = installation.path()}});
     EXPECT_THAT([&] { game.reachTitle(); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(font), HasSubstr("outside its page"))));

@@ -231,6 +231,8 @@ void bakeFont(const FontRecipe& recipe, double scale, const std::filesystem::pat
     pugi::xml_node common = font.append_child("common");
     common.append_attribute("lineHeight") = metrics.lineHeight();
     common.append_attribute("base") = metrics.base();
+    common.append_attribute("scaleW") = page->raster.width();
+    common.append_attribute("scaleH") = page->raster.height();
     pugi::xml_node pageEntry = font.append_child("pages").append_child("page");
     pageEntry.append_attribute("id") = 0;
     pageEntry.append_attribute("file") = (recipe.name + ".png").c_str();

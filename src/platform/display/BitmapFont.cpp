@@ -23,6 +23,15 @@ BitmapFont::BitmapFont(const Texture& texture, pugi::xml_node description)
     : _size(std::max(1.0, description.child("info").attribute("size").as_double())),
       _lineHeight(description.child("common").attribute("lineHeight").as_double(_size)) {
     const Rect& page = texture.page()->area();
+    // Where the description records its page's size, a page of any other size is not the one that its glyphs
+    // were laid out on, though they may all lie on it.
+    const pugi::xml_node common = description.child("common");
+    const double laidOutWidth = common.attribute("scaleW").as_double(page.width);
+    const double laidOutHeight = common.attribute("scaleH").as_double(page.height);
+    if (laidOutWidth != page.width || laidOutHeight != page.height)
+        throw std::runtime_error(concat("its page is ", page.width, " x ", page.height, ", not the ",
+                                        laidOutWidth, " x ", laidOutHeight,
+                                        " that its glyphs were laid out on"));
     for (const pugi::xml_node entry : description.child("chars").children("char")) {
         const auto number = [entry](const char* name) { return entry.attribute(name).as_double(); };
         const Rect region{number("x"), number("y"), number("width"), number("height")};

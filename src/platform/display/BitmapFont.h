@@ -20,7 +20,8 @@ public:
         double advance = 0;
     };
 
-    /// `description` is a "font" element. Throws when a glyph does not lie wholly on the page.
+    /// `description` is a "font" element. Throws when a glyph does not lie wholly on the page, or when the
+    /// page is not of the size that the description records.
     BitmapFont(const Texture& texture, pugi::xml_node description);
 
     double size() const { return _size; }
