@@ -17,7 +17,7 @@ void topUp(Model& model, const std::string& item, int dailyUse, int daysItKeeps)
     const int missing = dailyUse - model.shelf(item).stock.count();
     if (missing <= 0)
         return;
-    int quantity = (missing + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT * G::STOCK_INCREMENT;
+    int quantity = G::stockStepsFor(missing) * G::STOCK_INCREMENT;
     if (dailyUse * (daysItKeeps - 1) >= kBulkQuantity)
         quantity = std::max(quantity, kBulkQuantity);
     // A purchase may not eat into today's rent.

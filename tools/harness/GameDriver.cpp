@@ -50,8 +50,7 @@ void GameDriver::restock(double pace) {
     open(G::LBL_STORE);
     for (const char* item : kGoods) {
         const auto wanted = static_cast<int>(model().vars().stockDict.at(item).startingValue);
-        tap(concat(item, "/plus"),
-            (wanted - model().shelf(item).stock.count() + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT, pace);
+        tap(concat(item, "/plus"), G::stockStepsFor(wanted - model().shelf(item).stock.count()), pace);
     }
     tap("buy", 1, pace);
 }

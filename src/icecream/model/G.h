@@ -80,6 +80,10 @@ inline constexpr char FLAVOUR[] = "flavour";
 inline constexpr char CONE[] = "cones";
 /// The step in which stock is bought.
 inline constexpr int STOCK_INCREMENT = 5;
+/// The fewest steps of the stock panel that buy at least this many units.
+inline constexpr int stockStepsFor(int units) {
+    return (units + STOCK_INCREMENT - 1) / STOCK_INCREMENT;
+}
 
 // The nav bars' buttons.
 inline constexpr char LBL_NEWS[] = "NEWS";

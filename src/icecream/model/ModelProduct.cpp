@@ -23,7 +23,7 @@ int Model::conePerTubMax() const {
 }
 
 int Model::richestRecipe() const {
-    return Product::richestTotal(_vars.startingProduct().recipeTotal());
+    return _vars.richestRecipe();
 }
 
 void Model::setRecipeMix(int index, std::string_view item, int amount) {

@@ -125,7 +125,7 @@ bool Model::canOpenAnywhere() const {
                                                         {G::CONE, 1}};
     for (const auto& [item, least] : leastForADay) {
         const int lacking = std::max(0, least - shelf(item).stock.count());
-        const int bought = (lacking + G::STOCK_INCREMENT - 1) / G::STOCK_INCREMENT * G::STOCK_INCREMENT;
+        const int bought = G::stockStepsFor(lacking) * G::STOCK_INCREMENT;
         restocking += calculateBulkDiscount(item, bought);
     }
     return money::covers(_balance, cheapestRent + restocking);

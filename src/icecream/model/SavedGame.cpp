@@ -73,7 +73,7 @@ Product readProduct(const SavedValue& save, const GameVars& vars) {
                     .recipeFlavour = save["globalRecipeFlavour"].count(),
                     .conesPerTub = save["globalConesPerTub"].count(1, Math2::toInt(vars.maxConesPerTub)),
                     .conePrice = save["globalConePrice"].amount(vars.maxPrice)};
-    product.holdTo(Product::richestTotal(vars.startingProduct().recipeTotal()));
+    product.holdTo(vars.richestRecipe());
     return product;
 }
 

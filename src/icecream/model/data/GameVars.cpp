@@ -120,4 +120,8 @@ Product GameVars::startingProduct() const {
             .conePrice = startingConePrice};
 }
 
+int GameVars::richestRecipe() const {
+    return std::max(Product::kRichestTotal, startingProduct().recipeTotal());
+}
+
 } // namespace brenlow

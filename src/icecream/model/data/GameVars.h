@@ -30,6 +30,8 @@ struct GameVars {
 
     /// The product of a new game, in whole units.
     Product startingProduct() const;
+    /// The most units in a tub: what the product panel allows, or the starting recipe if that is richer.
+    int richestRecipe() const;
 
     double startingBalance = 0;
     double startingConePrice = kNotGiven;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 namespace brenlow {
@@ -11,9 +10,6 @@ struct Product {
     static constexpr int kRichestTotal = 10;
     /// The fewest units of each ingredient that the product panel puts in a tub.
     static constexpr int kLeastOfIngredient = 2;
-
-    /// The most units in a tub: what the product panel allows, or the starting recipe if that is richer.
-    static int richestTotal(int startingTotal) { return std::max(kRichestTotal, startingTotal); }
 
     int& ingredient(std::string_view item);
 
