@@ -21,6 +21,7 @@
 #include "icecream/screens/scores/ScoresScreen.h"
 #include "icecream/screens/title/DebugScreen.h"
 #include "icecream/screens/title/FrontPageScreen.h"
+#include "platform/core/Log.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Tween.h"
 #include "zq/display/screenmanager/ZqScreenManager.h"
@@ -91,9 +92,8 @@ void IceCreamGame::loadDone() {
     std::exchange(_splash, nullptr)->removeFromParent(true);
     G::model->signal_onReady.add(this, &IceCreamGame::showMenuScreen);
     G::model->signal_onRefusal.add(this, &IceCreamGame::showRefusal);
-    // Once the step that saved has put up its screens, which could otherwise sweep the popup away.
     G::model->signal_onSaveFailed.add(*this, [this] {
-        runtime().timers().setTimeout(*this, 0, [] { PopupScreen::show(PopupScreen::kSaveFailed); });
+        _pendingSaveFailed = whenScreensAreUp([] { PopupScreen::show(PopupScreen::kSaveFailed); });
     });
     init();
 }
@@ -115,6 +115,19 @@ void IceCreamGame::init() {
     showFrontPageScreen();
     _debugScreen = std::make_shared<DebugScreen>();
     G::debugScreen = _debugScreen.get();
+}
+
+TimerId IceCreamGame::whenScreensAreUp(std::function<void()> action) {
+    // Once the step under way has put up its screens, which could otherwise sweep a popup away. On the
+    // first morning the cash counter replaces the title behind a cross-fade, and everything in its group
+    // goes with the title.
+    const auto wait = [this] { return _cashCounter && !_cashCounter->isReady(); };
+    return runtime().timers().setTimeout(*this, 0, [this, wait, action = std::move(action)] {
+        if (!wait())
+            return action();
+        _cashCounter->addEventListener(ZqScreenEvent::TRANSITION_IN_COMPLETE, *this,
+                                       [this, action] { runtime().timers().setTimeout(*this, 0, action); });
+    });
 }
 
 void IceCreamGame::onEnterFrame(double passedTime) {
@@ -353,13 +366,43 @@ void IceCreamGame::onEndDayReportExit() {
     screens().addScreen(panel, {.group = GROUP_MENUS});
 }
 
-void IceCreamGame::onAppClose() {
+void IceCreamGame::onAppClose(Closing& closing) {
+    const bool isKept = keepBeforeClosing();
+    // A second close while the player is asked goes, as the player wants.
+    if (isKept || _isAskingToQuit)
+        return;
+    if (!closing.canWait) {
+        closing.isLost = true;
+        reportError("The game ends without saving: ", G::model->saveFile().string(),
+                    " could not be written, so the days since the last save are lost.");
+        return;
+    }
+    closing.isHeld = true;
+    askToQuitUnsaved();
+}
+
+bool IceCreamGame::keepBeforeClosing() {
     // As the panel's own close would: the next morning opens and is saved, or the season ends and is.
     if (_isDayUnsaved)
-        return onEndDayReportExit();
-    // Between days, as Options, Quit does; during the day the morning's save stands.
-    if (_phase == DayPhase::Planning && _topBar && !G::model->isComplete)
+        onEndDayReportExit();
+    // Between days, as Options, Quit does.
+    else if (_phase == DayPhase::Planning && _topBar && !G::model->isComplete)
         G::model->saveGame();
+    // During the day the morning's save stands, if it was made.
+    return !G::model->isSaveFailing();
+}
+
+void IceCreamGame::askToQuitUnsaved() {
+    _isAskingToQuit = true;
+    // This question says all that the other popup would.
+    runtime().timers().cancel(_pendingSaveFailed);
+    whenScreensAreUp([this] {
+        PopupScreen::show(PopupScreen::kQuitUnsaved)->signal_onConfirm.add(*this, [this](bool isConfirmed) {
+            _isAskingToQuit = false;
+            if (isConfirmed)
+                runtime().signalQuit.dispatch();
+        });
+    });
 }
 
 } // namespace brenlow

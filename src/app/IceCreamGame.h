@@ -63,8 +63,14 @@ private:
     void showEndofDayReports();
     void onEndDayReportExit();
 
-    /// The app is ending: keeps what Options, Quit would, or the day just closed.
-    void onAppClose();
+    /// The app is ending: keeps what Options, Quit would, or the day just closed. When that cannot be saved
+    /// and the window can wait, it stays open and asks the player whether to go all the same.
+    void onAppClose(Closing& closing);
+    /// Saves what a close must keep; false when it could not be saved.
+    bool keepBeforeClosing();
+    void askToQuitUnsaved();
+    /// Runs `action`, which shows a popup, once the screens that are coming are up.
+    TimerId whenScreensAreUp(std::function<void()> action);
 
     AssetLoader _assetLoader;
     Jukebox _jukebox;
@@ -73,6 +79,10 @@ private:
     bool _isDayUnsaved = false;
     /// The news panel that is about to open by itself.
     TimerId _pendingNews = kNoTimer;
+    /// The popup that says that the last save failed, about to appear.
+    TimerId _pendingSaveFailed = kNoTimer;
+    /// The player is being asked whether to quit without saving.
+    bool _isAskingToQuit = false;
 
     // Each is null while it is not shown.
     std::shared_ptr<Splash> _splash;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-void play(const Options& options) {
+/// Whether the game kept what it had to as it ended.
+bool play(const Options& options) {
     // Not inside the braces below: GCC 12 destroys their members twice when an initialiser throws.
     const Deployment deployment =
         options.deploymentFile ? Deployment::load(*options.deploymentFile) : Deployment();
@@ -34,7 +35,7 @@ void play(const Options& options) {
     else
         reportError("Skipping ", iconPath.string(), ": ", failure);
     host.stage().add<BrenlowApp>();
-    host.run();
+    return host.run();
 }
 
 } // namespace
@@ -49,11 +50,11 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (options.wantsHelp)
+        if (options.wantsHelp) {
             std::cout << Options::kUsage;
-        else
-            play(options);
-        return EXIT_SUCCESS;
+            return EXIT_SUCCESS;
+        }
+        return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "icecream: " << error.what() << '\n';
         return EXIT_FAILURE;

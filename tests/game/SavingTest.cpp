@@ -56,5 +56,16 @@ TEST_F(Saving, AFailedSaveIsToldOnceUntilOneSucceedsAndLeavesTheOldSaveWhole) {
     EXPECT_EQ(popupShown(), PopupScreen::kSaveFailed);
 }
 
+TEST(SavingTheFirstMorning, AFailedSaveIsToldOverTheFirstMenus) {
+    isDeviceFull = true;
+    GameDriver game({.runtime = {.syncToDisk = syncUnlessFull}});
+    game.reachMenus();
+    game.settle();
+    const auto popups = GameDriver::all<PopupScreen>();
+    isDeviceFull = false;
+    ASSERT_EQ(popups.size(), 1U);
+    EXPECT_EQ(popups.front()->id(), PopupScreen::kSaveFailed);
+}
+
 } // namespace
 } // namespace brenlow

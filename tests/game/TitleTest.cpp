@@ -106,7 +106,11 @@ TEST(Title, PlayAgainStartsAfreshAndASecondTapLeavesTheNewGameAlone) {
     EXPECT_EQ(playCaption(), "Play Again");
 
     game.tap("PLAY");
-    EXPECT_EQ(runtime().store(Model::storeName()).get("save"), nullptr);
+    // The completed season is gone, and the new one's first morning saved in its place.
+    const Json* saved = runtime().store(Model::storeName()).get("save");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->at("isComplete"), false);
+    EXPECT_EQ(saved->at("currentDay"), 0);
     EXPECT_FALSE(game.model().isComplete);
     EXPECT_EQ(game.model().currentDay(), 0);
 

@@ -77,6 +77,8 @@ void Model::startNewDay() {
         saveGame();
     } else if (!loadGame()) {
         openFirstDay();
+        // Saved as every other morning, so that a close during the first day brings back the same one.
+        saveGame();
     }
     signal_onReady.dispatch();
     signal_onUpdate.dispatch();

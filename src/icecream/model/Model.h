@@ -8,6 +8,8 @@
 #include "icecream/model/data/Multipliers.h"
 #include "platform/core/Singleton.h"
 
+#include <filesystem>
+
 namespace brenlow {
 
 struct SavedGame;
@@ -210,8 +212,14 @@ public:
     // Saving. A damaged save is kept aside, reported, and counts as none.
 
     static std::string storeName();
+    /// The file that holds the store.
+    static std::filesystem::path saveFile();
     SavedGame snapshot() const;
+    /// On failure the old file stays whole, `signal_onSaveFailed` is raised the first time, and the next save
+    /// point tries again.
     void saveGame();
+    /// Whether the last save failed.
+    bool isSaveFailing() const { return _isSaveFailing; }
     /// True when a game was restored.
     bool loadGame();
     /// Whether the save holds a game that was played to its end.

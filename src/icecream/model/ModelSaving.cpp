@@ -28,6 +28,10 @@ std::string Model::storeName() {
     return concat("brenlow2_data_", G::SAVE_DATA_VERSION);
 }
 
+std::filesystem::path Model::saveFile() {
+    return store().file();
+}
+
 SavedGame Model::snapshot() const {
     SavedGame game{.isComplete = isComplete,
                    .shareCapital = _shareCapital,

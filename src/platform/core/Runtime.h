@@ -22,6 +22,17 @@ struct RuntimeSetup {
     SyncToDisk syncToDisk = nullptr;
 };
 
+/// What the app is told as it is closed, and what it answers.
+struct Closing {
+    /// The player closed the window, which can stay open while the app asks something. A request of the
+    /// system to end cannot wait.
+    bool canWait = false;
+    /// The app's answer: it stays open to ask the player first, and raises `signalQuit` if they go.
+    bool isHeld = false;
+    /// The app's answer: what it had to keep could not be saved, and it has said so.
+    bool isLost = false;
+};
+
 /// One run of the app. There is one at a time, reached through `runtime()`. It owns every singleton, so
 /// nothing of a run outlives it and each test starts afresh.
 class Runtime {
@@ -77,8 +88,10 @@ public:
     Signal<> signalActivate;
     Signal<> signalDeactivate;
     /// The app is about to end, by its window or by a request of the system: the last moment to keep what
-    /// must outlive it. Raised once, before anything is torn down.
-    Signal<> signalClose;
+    /// must outlive it. Raised before anything is torn down, and again only after the app held a close.
+    Signal<Closing&> signalClose;
+    /// Raised by the app to be ended at once, its close already answered: the player chose to go.
+    Signal<> signalQuit;
     /// Asks the host to open an address that has been checked.
     Signal<const std::string&> signalOpenAddress;
 

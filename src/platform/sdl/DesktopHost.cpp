@@ -91,6 +91,10 @@ DesktopHost::DesktopHost(const HostOptions& options)
       _stage(_runtime.install(std::make_shared<Stage>(_graphics->windowSize()))),
       _handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     _runtime.signalOpenAddress.add(*this, os::openAddress);
+    _runtime.signalQuit.add(*this, [this] {
+        _isClosed = true;
+        quit();
+    });
 }
 
 DesktopHost::~DesktopHost() {
@@ -98,8 +102,10 @@ DesktopHost::~DesktopHost() {
     SDL_FreeCursor(_handCursor);
 }
 
-void DesktopHost::run() {
+bool DesktopHost::run() {
     const EndingSignals endingSignals;
+    _isClosed = false;
+    _isLost = false;
     setActive(true);
     double nextFrame = _clock.now();
     while (_isRunning) {
@@ -117,7 +123,23 @@ void DesktopHost::run() {
         // A late frame is not made up for.
         nextFrame = std::max(nextFrame + interval, _clock.now());
     }
-    _runtime.signalClose.dispatch();
+    if (!_isClosed) {
+        // The system does not wait for an answer.
+        Closing closing;
+        _runtime.signalClose.dispatch(closing);
+        _isLost = closing.isLost;
+    }
+    return !_isLost;
+}
+
+void DesktopHost::requestClose() {
+    Closing closing{.canWait = true};
+    _runtime.signalClose.dispatch(closing);
+    if (closing.isHeld)
+        return;
+    _isClosed = true;
+    _isLost = closing.isLost;
+    quit();
 }
 
 void DesktopHost::sleepUntil(double moment) {
@@ -139,7 +161,7 @@ void DesktopHost::drawFrame() {
 
 void DesktopHost::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: return quit();
+    case SDL_QUIT: return requestClose();
     case SDL_APP_WILLENTERBACKGROUND: return setActive(false);
     case SDL_APP_DIDENTERFOREGROUND: return setActive(true);
     case SDL_WINDOWEVENT: return handleWindow(event.window);

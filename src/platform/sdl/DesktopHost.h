@@ -30,9 +30,13 @@ public:
     Stage& stage() const { return _stage; }
     SdlGraphics& graphics() const { return *_graphics; }
 
-    /// Draws frames, and sleeps between them, until the window is closed, the system asks the program to
-    /// end (SIGINT, SIGTERM, SIGHUP) or `quit` is called. Then it raises the runtime's `signalClose`.
-    void run();
+    /// Draws frames, and sleeps between them, until the window is closed and the app lets it go, the system
+    /// asks the program to end (SIGINT, SIGTERM, SIGHUP), the app raises `signalQuit`, or `quit` is called.
+    /// Whatever ends it, the runtime's `signalClose` has been raised by then. Returns false when the app
+    /// could not keep what it had to.
+    bool run();
+    /// What closing the window does: the app is asked, and may keep the window open to ask the player.
+    void requestClose();
     void quit() { _isRunning = false; }
 
 private:
@@ -61,6 +65,9 @@ private:
     SDL_Cursor* _handCursor;
     bool _isRunning = true;
     bool _isActive = false;
+    /// The app has answered the close that ends this run.
+    bool _isClosed = false;
+    bool _isLost = false;
 };
 
 } // namespace brenlow

@@ -280,6 +280,8 @@ TEST_F(ModelTest, TheProductKeepsToWhatThePanelCanSet) {
 TEST_F(ModelTest, AStartingRecipeRicherThanThePanelsIsKeptAndSavedAndNeverGrows) {
     model.setVars(
         std::regex_replace(kSettings, std::regex("starting_recipe_flavour,3"), "starting_recipe_flavour,6"));
+    // A new season on these settings, not the one that the fixture began and saved.
+    model.clearGame();
     model.startGame();
     EXPECT_EQ(model.richestRecipe(), 12);
     EXPECT_FALSE(model.setRecipeMixAll(G::MILK, 4));

@@ -29,7 +29,8 @@ PopupScreen::PopupScreen(int id)
     : _id(id), _modalBlock(add<Quad>(ZqGlobals::stageWidth, ZqGlobals::stageHeight, 0x000000)) {
     const Copy::Entry entry = G::model->xmlCopy().entryById("POPUPS.POPUP", id);
     const MessageBoard board(entry.title, entry.desc, kTopOffset);
-    const bool isQuestion = id == kDeleteGame || id == Model::kNowhereToOpen || id == kRetryLogin;
+    const bool isQuestion =
+        id == kDeleteGame || id == Model::kNowhereToOpen || id == kQuitUnsaved || id == kRetryLogin;
     if (!isQuestion)
         board.addPicture("popup_dropped_cone");
 

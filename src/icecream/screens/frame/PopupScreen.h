@@ -11,6 +11,7 @@ public:
     static constexpr int kDeleteGame = 1;
     static constexpr int kNoCashForPurchase = 6;
     static constexpr int kSaveFailed = 8;
+    static constexpr int kQuitUnsaved = 9;
     static constexpr int kRetryLogin = 999;
 
     explicit PopupScreen(int id);
