@@ -92,6 +92,9 @@ void IceCreamGame::loadDone() {
     std::exchange(_splash, nullptr)->removeFromParent(true);
     G::model->signal_onReady.add(this, &IceCreamGame::showMenuScreen);
     G::model->signal_onRefusal.add(this, &IceCreamGame::showRefusal);
+    G::model->signal_onSaveDamaged.add(*this, [this](const std::string& aside) {
+        whenScreensAreUp([aside] { PopupScreen::show(PopupScreen::kSaveDamaged, {aside}); });
+    });
     G::model->signal_onSaveFailed.add(*this, [this] {
         _pendingSaveFailed = whenScreensAreUp([] { PopupScreen::show(PopupScreen::kSaveFailed); });
     });

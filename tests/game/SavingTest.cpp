@@ -1,6 +1,8 @@
 #include "harness/GameDriver.h"
 #include "icecream/screens/frame/PopupScreen.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
+#include "rough/RealSaves.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +67,49 @@ TEST(SavingTheFirstMorning, AFailedSaveIsToldOverTheFirstMenus) {
     isDeviceFull = false;
     ASSERT_EQ(popups.size(), 1U);
     EXPECT_EQ(popups.front()->id(), PopupScreen::kSaveFailed);
+}
+
+/// What the popups over the first menus say, in the order that they came.
+std::vector<std::string> popupsShown() {
+    std::vector<std::string> shown;
+    for (const PopupScreen* popup : GameDriver::all<PopupScreen>()) {
+        std::string text = concat(popup->id(), ':');
+        for (const TextField* field : GameDriver::all<TextField>(*popup))
+            text += concat(' ', field->text());
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+TEST(SavingDamage, PlayOnADamagedSaveSaysOnceWhereItIsKeptAndAFirstLaunchSaysNothing) {
+    const auto told =
+        ElementsAre(AllOf(StartsWith(concat(PopupScreen::kSaveDamaged, ':')), HasSubstr("could not be read"),
+                          HasSubstr(Model::storeName() + ".json.damaged")));
+    const struct {
+        const char* name;
+        std::optional<std::string> store;
+    } launches[] = {{"garbage", "{\"save\": {\"isComplete\""},
+                    {"an empty file", ""},
+                    {"an impossible value", R"({"save": {"isComplete": false, "balance": "lots"}})"}};
+    for (const auto& [name, store] : launches) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder home;
+        RealSaves::install(home, *store);
+        for (const bool isFirst : {true, false}) {
+            GameDriver game({.runtime = {.dataFolder = home.path()}});
+            game.reachMenus();
+            game.settle();
+            EXPECT_EQ(game.model().currentDay(), 0);
+            if (isFirst)
+                EXPECT_THAT(popupsShown(), told);
+            else
+                EXPECT_THAT(popupsShown(), IsEmpty());
+        }
+    }
+    GameDriver firstLaunch;
+    firstLaunch.reachMenus();
+    firstLaunch.settle();
+    EXPECT_THAT(popupsShown(), IsEmpty());
 }
 
 } // namespace

@@ -47,6 +47,8 @@ public:
     Signal<Refusal> signal_onRefusal;
     /// The game could not be saved. Raised once, until a save succeeds again.
     Signal<> signal_onSaveFailed;
+    /// The saved game could not be read, so a new one begins: carries the name that it is kept aside under.
+    Signal<const std::string&> signal_onSaveDamaged;
 
     // Settings and copy.
 

@@ -92,6 +92,9 @@ bool Model::loadGame() {
     if (G::LOADING_ENABLED && G::FORCE_CLEAR_SAVE_DATA)
         clearGame();
     auto game = readSave();
+    // Found now, or by an earlier look at the store.
+    if (const auto aside = store().takeKeptAside())
+        signal_onSaveDamaged.dispatch(aside->filename().string());
     if (!game)
         return false;
     restore(*game);

@@ -44,6 +44,8 @@ LocalStore::LocalStore(fs::path file, SyncToDisk sync)
     const fs::path aside = asideName(_file);
     fs::rename(_file, aside, error);
     reportAside(_file, text ? "not a JSON object" : "unreadable", aside, error);
+    if (!error)
+        _keptAside = aside;
 }
 
 LocalStore::~LocalStore() {
@@ -88,6 +90,8 @@ void LocalStore::keepAside(std::string_view reason) {
     std::error_code error;
     fs::copy_file(_file, aside, error);
     reportAside(_file, reason, aside, error);
+    if (!error)
+        _keptAside = aside;
 }
 
 } // namespace brenlow

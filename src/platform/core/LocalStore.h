@@ -4,6 +4,8 @@
 #include "platform/core/Json.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace brenlow {
 
@@ -27,6 +29,8 @@ public:
     void clear();
     /// Keeps a copy of the file under another name and reports why, for content that its reader rejects.
     void keepAside(std::string_view reason);
+    /// Where the file was last kept aside, by this store or by `keepAside`, once: the next call has nothing.
+    std::optional<std::filesystem::path> takeKeptAside() { return std::exchange(_keptAside, std::nullopt); }
 
     const std::filesystem::path& file() const { return _file; }
 
@@ -35,6 +39,7 @@ private:
     SyncToDisk _sync;
     std::unique_ptr<Json> _entries;
     bool _isDirty = false;
+    std::optional<std::filesystem::path> _keptAside;
 };
 
 } // namespace brenlow

@@ -2,6 +2,7 @@
 
 #include "icecream/model/Model.h"
 #include "icecream/screens/controls/MessageBoard.h"
+#include "platform/core/Text.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
@@ -23,12 +24,23 @@ void fade(DisplayObject& target, double alpha, double seconds, std::function<voi
             {.duration = seconds, .ease = ease::strongOut, .onComplete = std::move(onComplete)});
 }
 
+/// The message with each "{N}" replaced by `values[N]`.
+std::string fillIn(std::string message, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = concat('{', i, '}');
+        for (auto at = message.find(mark); at != std::string::npos;
+             at = message.find(mark, at + values[i].size()))
+            message.replace(at, mark.size(), values[i]);
+    }
+    return message;
+}
+
 } // namespace
 
-PopupScreen::PopupScreen(int id)
+PopupScreen::PopupScreen(int id, const std::vector<std::string>& values)
     : _id(id), _modalBlock(add<Quad>(ZqGlobals::stageWidth, ZqGlobals::stageHeight, 0x000000)) {
     const Copy::Entry entry = G::model->xmlCopy().entryById("POPUPS.POPUP", id);
-    const MessageBoard board(entry.title, entry.desc, kTopOffset);
+    const MessageBoard board(entry.title, fillIn(entry.desc, values), kTopOffset);
     const bool isQuestion =
         id == kDeleteGame || id == Model::kNowhereToOpen || id == kQuitUnsaved || id == kRetryLogin;
     if (!isQuestion)
@@ -48,8 +60,8 @@ PopupScreen::PopupScreen(int id)
     _modalBlock->setAlpha(0);
 }
 
-std::shared_ptr<PopupScreen> PopupScreen::show(int id) {
-    auto popup = std::make_shared<PopupScreen>(id);
+std::shared_ptr<PopupScreen> PopupScreen::show(int id, const std::vector<std::string>& values) {
+    auto popup = std::make_shared<PopupScreen>(id, values);
     ZqScreenManager::inst().addScreen(popup, {.group = GameClocks::GROUP_TOP, .replace = false});
     return popup;
 }

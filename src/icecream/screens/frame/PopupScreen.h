@@ -12,11 +12,13 @@ public:
     static constexpr int kNoCashForPurchase = 6;
     static constexpr int kSaveFailed = 8;
     static constexpr int kQuitUnsaved = 9;
+    static constexpr int kSaveDamaged = 10;
     static constexpr int kRetryLogin = 999;
 
-    explicit PopupScreen(int id);
+    /// `values` take the places of "{0}", "{1}" and so on in the message.
+    explicit PopupScreen(int id, const std::vector<std::string>& values = {});
     /// Makes a popup and puts it above every other screen.
-    static std::shared_ptr<PopupScreen> show(int id);
+    static std::shared_ptr<PopupScreen> show(int id, const std::vector<std::string>& values = {});
 
     int id() const { return _id; }
     void transitionIn() override;
