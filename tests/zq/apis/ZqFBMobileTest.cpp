@@ -255,6 +255,36 @@ TEST_F(ZqFBMobileTest, AReplyAboutAnotherPlayerIsAnErrorThatChangesNeitherTokenN
     EXPECT_EQ(ZqFacebookGraph::userList().myself()->rank, 4);
 }
 
+TEST_F(ZqFBMobileTest, AScoreRowOfTwoIdsRenamesNobodyAndTheRestOfTheTableIsShown) {
+    std::string lines;
+    console().signalTrace.add(run, [&](const std::string& line) { lines += line + "\n"; });
+    logIn();
+    server.script(ScriptedServer::reply("getScores", parseJson(R"({
+        "user_score": {"id": "me", "rank": 3},
+        "scores": [{"id": "me", "uid": "rival", "rank": 1}, {"id": "pal", "uid": "rival", "rank": 2},
+                   {"id": 42, "uid": "42", "rank": 3}, {"id": "7", "rank": 4}]})")));
+    graph.getScores();
+    finishTraffic(run);
+
+    EXPECT_THAT(events.take(),
+                UnorderedElementsAre(E::GOT_MYSELF_RAW, E::GOT_GLOBAL_SCORES_RAW, E::GOT_GLOBAL_SCORES));
+    EXPECT_THAT(events.uidsIn(E::GOT_GLOBAL_SCORES), ElementsAre("42", "7"));
+    EXPECT_THAT(lines, HasSubstr("id me, uid rival does not tell whom it is about"));
+    const ZqFBUserList& users = ZqFacebookGraph::userList();
+    EXPECT_EQ(users.myself()->uid, "me");
+    EXPECT_EQ(users.myself()->rank, 3);
+    EXPECT_EQ(users.getUserByID("pal")->uid, "pal");
+    EXPECT_EQ(users.getUserByID("rival"), nullptr);
+
+    // So the player checks in as themselves, and a reply about the rival hands over no token.
+    server.script(ScriptedServer::reply("checkIn", {{"id", "rival"}, {"token", "rivals"}}));
+    graph.checkin();
+    graph.setScore(1);
+    finishTraffic(run);
+    EXPECT_EQ(parseJson(server.calls().end()[-2].args)["user_id"], "me");
+    EXPECT_EQ(lastArgs()["token"], kToken);
+}
+
 TEST_F(ZqFBMobileTest, NoTokenOrAddressReachesALog) {
     std::string lines;
     console().signalTrace.add(run, [&](const std::string& line) { lines += line + "\n"; });

@@ -96,6 +96,33 @@ TEST_F(ZqFBOnlineTest, RepliesAreHandledByTheirMethod) {
     EXPECT_THAT(ZqFacebookGraph::userList().uids(), IsEmpty());
 }
 
+TEST_F(ZqFBOnlineTest, NoReplyRenamesThePlayerOrAFriendOrHandsOverAnotherPlayersToken) {
+    page.results["FBLocal.getUserInfo"] = "failed";
+    start();
+    events.take();
+    const std::tuple<const char*, const char*, std::vector<std::string_view>> replies[] = {
+        {"getScores",
+         R"({"user_score": {"id": "me", "rank": 3},
+             "scores": [{"id": "me", "uid": "rival"}, {"id": "a", "uid": "rival"}, {"id": "c", "rank": 1}]})",
+         {E::GOT_MYSELF_RAW, E::GOT_GLOBAL_SCORES_RAW}},
+        {"getUserInfo", R"({"id": "me", "uid": "rival"})", {E::ERROR}},
+        {"logIn", R"({"id": "rival", "token": "rivals"})", {E::ERROR, E::GOT_FRIENDS, E::LOGIN_COMPLETE}},
+    };
+    for (const auto& [method, data, expected] : replies) {
+        page.respond(method, data);
+        EXPECT_THAT(events.take(), ElementsAreArray(expected)) << method;
+    }
+    EXPECT_THAT(events.uidsIn(E::GOT_GLOBAL_SCORES_RAW), ElementsAre("c"));
+    const ZqFBUserList& users = ZqFacebookGraph::userList();
+    EXPECT_EQ(users.myself()->uid, "me");
+    EXPECT_EQ(users.myself()->rank, 3);
+    EXPECT_EQ(users.getUserByID("a", true)->uid, "a");
+    EXPECT_EQ(users.getUserByID("rival"), nullptr);
+
+    graph.setScore(1);
+    EXPECT_THAT(page.calls.back(), HasSubstr(R"(\"token\":null)"));
+}
+
 TEST_F(ZqFBOnlineTest, WithoutAPlayerOnlyTheGreetingAndTheInviteReachThePage) {
     page.results["fbremote.hello"] = false;
     graph.init();

@@ -14,7 +14,10 @@ TEST(ZqFBUser, TakesOnlyTrueValuesOfAUsableType) {
     const std::pair<const char*, const char*> steps[] = {
         {R"({"id": 42, "first_name": "Ann", "last_name": "Lee", "score": 1.5, "rank": "3", "installed": 1})",
          "{UID:42, NAME:Ann Lee, SCORE:1.5, RANK:3, INSTALLED:true}"},
-        {R"({"id": 1, "uid": "u", "name": "Annie", "score": 0, "rank": null, "installed": false})",
+        {R"({"id": "u", "uid": "u", "name": "Annie", "score": 0, "rank": null, "installed": false})",
+         "{UID:u, NAME:Annie, SCORE:1.5, RANK:3, INSTALLED:true}"},
+        // Two ids: the record is refused whole.
+        {R"({"id": 1, "uid": "u", "name": "Bo", "score": 9})",
          "{UID:u, NAME:Annie, SCORE:1.5, RANK:3, INSTALLED:true}"},
         {R"({"id": [], "name": {"a": 1}, "score": "inf", "rank": "2nd"})",
          "{UID:, NAME:Ann Lee, SCORE:1.5, RANK:3, INSTALLED:true}"},
@@ -36,9 +39,18 @@ TEST(ZqFBUserList, KeepsOneRecordAPersonOfTheKindFirstAdded) {
     list.addFriendUser({{"uid", "pal"}});
     const auto rival = list.addGlobalUser({{"id", "rival"}});
     EXPECT_EQ(list.addFriendUser({{"id", "rival"}, {"name", "Bo"}}), rival);
-    EXPECT_EQ(list.addGlobalUser({{"id", "row 7"}, {"uid", "pal"}}), list.getUserByID("pal", true));
+    EXPECT_EQ(list.addGlobalUser({{"id", 7}, {"uid", "7"}}), list.addGlobalUser({{"uid", 7}}));
 
-    EXPECT_THAT(list.uids(), ElementsAre("me", "pal", "rival"));
+    // Only a record that tells whom it is about, and tells the player's id, is taken for the player.
+    EXPECT_EQ(list.addGlobalUser({{"id", "pal"}, {"uid", "row 7"}, {"name", "Bo"}}), nullptr);
+    EXPECT_EQ(list.addFriendUser({{"id", "row 7"}, {"uid", "pal"}, {"name", "Bo"}}), nullptr);
+    EXPECT_EQ(list.addUser({{"name", "Bo"}}), nullptr);
+    EXPECT_EQ(list.updateMyself({{"id", "pal"}, {"rank", 1}}), nullptr);
+    EXPECT_EQ(list.updateMyself({{"id", "me"}, {"uid", "pal"}, {"rank", 1}}), nullptr);
+    EXPECT_EQ(list.updateMyself({{"id", "me"}, {"rank", 1}}), list.myself());
+    EXPECT_EQ(list.myself()->rank, 1);
+
+    EXPECT_THAT(list.uids(), ElementsAre("me", "pal", "rival", "7"));
     EXPECT_THAT(list.friendsUIDs(), Optional(ElementsAre("pal", "me")));
     EXPECT_FALSE(list.isFriend("rival"));
     EXPECT_TRUE(list.hasUserDetails("rival"));

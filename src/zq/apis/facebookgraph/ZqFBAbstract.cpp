@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <span>
 
 namespace brenlow {
@@ -24,19 +25,12 @@ Json unreadableReply(std::string_view reason) {
     return {{"method", ""}, {"data", nullptr}, {"error", reason}};
 }
 
-/// Whether the record gives an id under any of these keys, and every one that it gives is `id`.
-bool namesOnly(const Json& record, std::initializer_list<std::string_view> keys, const std::string& id,
-               bool mayNameNobody) {
-    bool isNamed = false;
-    for (const std::string_view key : keys) {
+/// Whether every id that the record gives under any of these keys is `id`; true when it gives none.
+bool namesNoneBut(const Json& record, std::initializer_list<std::string_view> keys, const std::string& id) {
+    return std::ranges::all_of(keys, [&](std::string_view key) {
         const Json& given = ZqFBJSON::member(record, key);
-        if (!ZqFBJSON::isTrue(given))
-            continue;
-        if (ZqFBJSON::textForm(given) != id)
-            return false;
-        isNamed = true;
-    }
-    return isNamed || mayNameNobody;
+        return !ZqFBJSON::isTrue(given) || ZqFBJSON::textForm(given) == id;
+    });
 }
 
 std::span<const Json> boundedRows(const Json& rows) {
@@ -81,6 +75,10 @@ std::string ZqFBAbstract::createData(const Json& arguments) const {
 
 Json ZqFBAbstract::getData(std::string_view response) {
     Json reply = decodeReply(response);
+    const std::string method = ZqFBJSON::textForm(reply.at("method"));
+    const auto& player = _userList->myself();
+    refuseIfAboutSomebodyElse(reply, method == "logIn" ? "checkIn" : method,
+                              {{"user_id", player ? player->uid : ""}});
     takeToken(reply);
     return reply;
 }
@@ -95,32 +93,34 @@ Json ZqFBAbstract::getReplyTo(const std::string& method, const Json& arguments, 
                 ? ZqFBJSON::member(reply, "error")
                 : Json(concat("The reply to ", method, " answers ", ZqFBJSON::textForm(answered), "."));
         reply = {{"method", method}, {"data", nullptr}, {"error", failure}};
-    } else if (isAboutSomebodyElse(method, arguments, reply.at("data"))) {
-        reply = {{"method", method},
-                 {"data", nullptr},
-                 {"error", concat("The reply to ", method, " is about another player.")}};
+    } else {
+        refuseIfAboutSomebodyElse(reply, method, arguments);
     }
     takeToken(reply);
     return reply;
 }
 
+void ZqFBAbstract::refuseIfAboutSomebodyElse(Json& reply, const std::string& method,
+                                             const Json& arguments) const {
+    // A failed call stays failed with its own error.
+    if (!ZqFBJSON::isTrue(reply.at("data")) || !isAboutSomebodyElse(method, arguments, reply.at("data")))
+        return;
+    reply["data"] = nullptr;
+    reply["error"] = concat("The reply to ", method, " is about another player.");
+}
+
 bool ZqFBAbstract::isAboutSomebodyElse(const std::string& method, const Json& arguments,
                                        const Json& data) const {
-    const auto& player = _userList->myself();
-    const std::string playerId = player ? player->uid : "";
-    const auto isPlayer = [&](const Json& record) {
-        return !playerId.empty() && namesOnly(record, {ZqFBUser::ID, ZqFBUser::UID}, playerId, false);
-    };
     // A check-in need not name anybody, but one that names somebody names whom it checked in.
     if (method == "checkIn")
-        return !namesOnly(data, {ZqFBUser::ID, ZqFBUser::UID, "user_id"},
-                          ZqFBJSON::textForm(ZqFBJSON::member(arguments, "user_id")), true);
+        return !namesNoneBut(data, {ZqFBUser::ID, ZqFBUser::UID, "user_id"},
+                             ZqFBJSON::textForm(ZqFBJSON::member(arguments, "user_id")));
     if (method == "getScores") {
         const Json& own = ZqFBJSON::member(data, "user_score");
-        return own.is_object() && !isPlayer(own);
+        return own.is_object() && !_userList->isAboutMyself(own);
     }
     if (method == "getUserInfo")
-        return !isPlayer(data);
+        return !_userList->isAboutMyself(data);
     return false;
 }
 
@@ -180,11 +180,10 @@ void ZqFBAbstract::handleCheckIn(const Json& data, const Json& error) {
 void ZqFBAbstract::handleUserDetails(const Json& data, const Json& error) {
     if (!accept("handleUserDetails", data, error))
         return;
-    if (_userList->myself())
-        _userList->myself()->parseUser(data);
-    else
-        _userList->addMyself(data);
-    announceMyself(*_userList->myself());
+    const auto player = _userList->updateMyself(data);
+    if (!player)
+        return;
+    announceMyself(*player);
     raise(ZqFBEvent::GOT_MYSELF_RAW, data);
 }
 
@@ -289,7 +288,8 @@ ZqFBUsers ZqFBAbstract::readScoreRows(const Json& rows) {
     // Whoever is known already, friend or player, is only parsed again and stays what they were.
     for (const Json& row : boundedRows(rows))
         if (ZqFBJSON::text(row, ZqFBUser::ID))
-            table.push_back(_userList->addGlobalUser(row));
+            if (auto user = _userList->addGlobalUser(row))
+                table.push_back(std::move(user));
     return table;
 }
 

@@ -33,11 +33,12 @@ protected:
 
     /// The `args` text of a call.
     std::string createData(const Json& arguments) const;
-    /// The reply with its `data` decoded. One that cannot be read comes back as a failed call of no name.
+    /// The reply with its `data` decoded, taken as the answer to the call that its `method` names, with the
+    /// player's own id checked in. One that tells of another player as of this one is a failed call, and its
+    /// token is not taken. One that cannot be read comes back as a failed call of no name.
     Json getData(std::string_view response);
     /// The same for the reply to a call of this name, made with these arguments. A reply that answers another
-    /// call, or that tells of another player as of this one, is a failed call of this name, and its token is
-    /// not taken.
+    /// call is a failed call of this name too.
     Json getReplyTo(const std::string& method, const Json& arguments, std::string_view response);
     static bool asksForGlobalTable(const Json& arguments);
 
@@ -72,6 +73,8 @@ private:
     /// A check-in reply that names another id than the one checked in, or a record of the player (a score
     /// reply's `user_score`, the player's details) that does not name the player's own id.
     bool isAboutSomebodyElse(const std::string& method, const Json& arguments, const Json& data) const;
+    /// Makes a reply that `isAboutSomebodyElse` a failed one.
+    void refuseIfAboutSomebodyElse(Json& reply, const std::string& method, const Json& arguments) const;
     void takeToken(const Json& reply);
 
     /// Logs a reply, and raises `ERROR` unless it is a success.

@@ -26,12 +26,19 @@ constexpr std::pair<std::string_view, std::string ZqFBUser::*> kDetails[] = {
 
 } // namespace
 
-std::string ZqFBUser::uidOf(const Json& record) {
-    return ZqFBJSON::text(record, UID).value_or(ZqFBJSON::text(record, ID).value_or(""));
+std::optional<std::string> ZqFBUser::uidOf(const Json& record) {
+    const auto givenUid = ZqFBJSON::text(record, UID);
+    const auto givenId = ZqFBJSON::text(record, ID);
+    if (givenUid && givenId && *givenUid != *givenId)
+        return std::nullopt;
+    return givenUid.value_or(givenId.value_or(""));
 }
 
-void ZqFBUser::parseUser(const Json& record) {
-    uid = uidOf(record);
+bool ZqFBUser::parseUser(const Json& record) {
+    const auto named = uidOf(record);
+    if (!named)
+        return false;
+    uid = *named;
     for (const auto& [key, field] : kDetails)
         this->*field = ZqFBJSON::text(record, key).value_or(this->*field);
     if (!ZqFBJSON::text(record, NAME))
@@ -40,6 +47,7 @@ void ZqFBUser::parseUser(const Json& record) {
     score = ZqFBJSON::number(record, SCORE).value_or(score);
     rank = ZqFBJSON::number(record, RANK).value_or(rank);
     loadPicture();
+    return true;
 }
 
 void ZqFBUser::setProps(std::string newUid, std::string newName, std::string newEmail) {

@@ -3,6 +3,8 @@
 #include "platform/core/Json.h"
 #include "zq/apis/facebookgraph/ZqFBPictureLoader.h"
 
+#include <optional>
+
 namespace brenlow {
 
 /// One person, met in a profile, a friends list or a score table. The fields are named as on the wire.
@@ -28,11 +30,13 @@ public:
     ZqFBUser() = default;
     explicit ZqFBUser(const Json& record) { parseUser(record); }
 
-    /// The record's "uid", or else its "id"; empty with neither.
-    static std::string uidOf(const Json& record);
+    /// Whom the record is about: its "uid", or else its "id"; empty with neither. None when it gives both and
+    /// they differ, for then nobody can tell whom it means.
+    static std::optional<std::string> uidOf(const Json& record);
 
-    /// Takes what the record gives and keeps the rest: an empty text, a 0 or a false overwrites nothing.
-    void parseUser(const Json& record);
+    /// Takes what the record gives and keeps the rest: an empty text, a 0 or a false overwrites nothing. A
+    /// record that gives two different ids is refused whole: false, and nothing taken.
+    bool parseUser(const Json& record);
     void setProps(std::string newUid, std::string newName, std::string newEmail);
     void addScoreRank(double newScore, double newRank);
     /// Empties every field but the picture loader.

@@ -16,23 +16,49 @@ ZqFBIds uidsOf(const ZqFBUsers& users) {
     return uids.empty() ? ZqFBIds() : uids;
 }
 
+/// "id 5, uid rival", as the record gives them.
+std::string idsGiven(const Json& record) {
+    return concat("id ", ZqFBJSON::textForm(ZqFBJSON::member(record, ZqFBUser::ID)), ", uid ",
+                  ZqFBJSON::textForm(ZqFBJSON::member(record, ZqFBUser::UID)));
+}
+
 } // namespace
 
 ZqFBUserList::User ZqFBUserList::addUser(const Json& record) {
-    const User known = parseKnown(record);
-    return known ? known : addNew(record);
+    const auto known = parseKnown(record);
+    if (!known)
+        return nullptr;
+    return *known ? *known : addNew(record);
 }
 
 ZqFBUserList::User ZqFBUserList::addMyself(const Json& record) {
-    if (User known = getUserByID(ZqFBUser::uidOf(record))) {
-        known->parseUser(record);
+    const auto known = parseKnown(record);
+    if (!known)
+        return nullptr;
+    if (*known) {
         if (!_myself)
-            _myself = known;
-        return known;
+            _myself = *known;
+        return *known;
     }
     _myself = addNew(record);
     _friends.uids.push_back(_myself->uid);
     return _myself;
+}
+
+ZqFBUserList::User ZqFBUserList::updateMyself(const Json& record) {
+    if (!_myself)
+        return addMyself(record);
+    if (!isAboutMyself(record)) {
+        ZqDebugLog::inst().warn(concat("A record of ", idsGiven(record), " is not about the player ",
+                                       _myself->uid, ": left out."));
+        return nullptr;
+    }
+    _myself->parseUser(record);
+    return _myself;
+}
+
+bool ZqFBUserList::isAboutMyself(const Json& record) const {
+    return _myself && !_myself->uid.empty() && ZqFBUser::uidOf(record) == _myself->uid;
 }
 
 ZqFBUserList::User ZqFBUserList::getUserByID(const std::string& uid, bool friendsOnly) const {
@@ -79,14 +105,17 @@ std::string ZqFBUserList::toString() const {
     return "ZqFBUserList" + joinTexts(_uids, ",");
 }
 
-ZqFBUserList::User ZqFBUserList::parseKnown(const Json& record) {
-    const auto id = ZqFBJSON::text(record, ZqFBUser::ID);
-    User known = id ? getUserByID(*id) : nullptr;
-    if (!known)
-        known = getUserByID(ZqFBUser::uidOf(record));
-    if (known)
-        known->parseUser(record);
-    return known;
+std::optional<ZqFBUserList::User> ZqFBUserList::parseKnown(const Json& record) {
+    const auto uid = ZqFBUser::uidOf(record);
+    if (uid && !uid->empty()) {
+        User known = getUserByID(*uid);
+        if (known)
+            known->parseUser(record);
+        return known;
+    }
+    ZqDebugLog::inst().warn(
+        concat("A record of ", idsGiven(record), " does not tell whom it is about: left out."));
+    return std::nullopt;
 }
 
 ZqFBUserList::User ZqFBUserList::addNew(const Json& record) {
@@ -96,8 +125,8 @@ ZqFBUserList::User ZqFBUserList::addNew(const Json& record) {
 }
 
 ZqFBUserList::User ZqFBUserList::addTo(Kind& kind, const Json& record) {
-    if (User known = parseKnown(record))
-        return known;
+    if (const auto known = parseKnown(record); !known || *known)
+        return known.value_or(nullptr);
     User user = addNew(record);
     kind.uids.push_back(user->uid);
     user->picture_loader->addEventListener(Event::COMPLETE, *this, [this, &kind] { countPicture(kind, -1); });

@@ -13,6 +13,10 @@ using ZqFBIds = std::optional<std::vector<std::string>>;
 /// Everybody that a back-end has heard of, one record to a uid. A record stays the kind that it was first
 /// added as, friend or global user. The list counts each kind's pictures still loading, and raises
 /// `FACEPIC_FRIENDS_LOADED` or `FACEPIC_GLOBALS_LOADED` when a count is back at 0.
+///
+/// A person is found by the uid that a record names (`ZqFBUser::uidOf`) and by nothing else, so parsing
+/// never changes whom a record is about. A record that names nobody, or gives an id and a uid that differ,
+/// is refused with a line in the debug log, and the add returns null.
 class ZqFBUserList : public EventDispatcher {
 public:
     using User = std::shared_ptr<ZqFBUser>;
@@ -24,9 +28,14 @@ public:
     User addUser(const Json& record);
     /// The player, who is listed as a friend too. The picture is not counted.
     User addMyself(const Json& record);
+    /// What a server says of the player: parsed into the player's record when it is about the player and
+    /// nobody else, refused when it is about anybody else. Before there is a player, it is `addMyself`.
+    User updateMyself(const Json& record);
 
     /// Null until the player has been added.
     const User& myself() const { return _myself; }
+    /// Whether there is a player with a uid, and the record names that uid and no other.
+    bool isAboutMyself(const Json& record) const;
     User getUserByID(const std::string& uid, bool friendsOnly = false) const;
     bool isFriend(const std::string& uid) const;
     bool hasUserDetails(const std::string& uid) const;
@@ -58,7 +67,9 @@ private:
         int loadingCount = 0;
     };
 
-    User parseKnown(const Json& record);
+    /// The record of whom the given one names, parsed again from it, or null when that person is new. None,
+    /// after the log line, when the given record is refused.
+    std::optional<User> parseKnown(const Json& record);
     User addNew(const Json& record);
     User addTo(Kind& kind, const Json& record);
     void countPicture(Kind& kind, int change);
