@@ -3,6 +3,7 @@
 #include "icecream/model/Model.h"
 #include "icecream/model/SavedGame.h"
 #include "icecream/model/data/BuiltInData.h"
+#include "platform/core/Text.h"
 #include "platform/sdl/OperatingSystem.h"
 #include "rough/Dice.h"
 
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <thread>
@@ -35,8 +37,13 @@ constexpr double kLongestDelayMicroseconds = 200'000;
     _exit(EXIT_FAILURE);
 }
 
-/// Kills a copy of this process `delay` after it first touches the folder. Returns the saves it finished.
-int killWhileSaving(Model& model, std::chrono::duration<double, std::micro> delay) {
+struct Killed {
+    pid_t process = 0;
+    int finishedSaves = 0;
+};
+
+/// Kills a copy of this process `delay` after it first touches the folder.
+Killed killWhileSaving(Model& model, std::chrono::duration<double, std::micro> delay) {
     pollfd watch{.fd = inotify_init(), .events = POLLIN};
     std::array<int, 2> ends{};
     require(inotify_add_watch(watch.fd, runtime().dataFolder().c_str(), IN_CREATE | IN_MODIFY | IN_DELETE) >=
@@ -62,7 +69,17 @@ int killWhileSaving(Model& model, std::chrono::duration<double, std::micro> dela
     close(readEnd);
     close(watch.fd);
     require(hasBegun && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "The process was not saving.");
-    return finished;
+    return {saver, finished};
+}
+
+/// Each writer names its temporary files after itself, and those of the recently killed lie about for a
+/// while.
+bool hasLeftAFile(const TemporaryFolder& home, pid_t writer) {
+    const std::string mark = concat(".", writer, ".");
+    return std::ranges::any_of(listFolder(home.path()), [&](const std::filesystem::path& entry) {
+        const std::string name = entry.filename().string();
+        return name.ends_with(".tmp") && name.find(mark) != std::string::npos;
+    });
 }
 
 Model& continueGame() {
@@ -90,13 +107,15 @@ void Kills::round(std::uint64_t seed) {
         Dice(seed).between(std::log(kShortestDelayMicroseconds), std::log(kLongestDelayMicroseconds)));
     Json rest;
     double oldCash = 0;
+    Killed killed;
     {
         const TestRuntime launch(options);
         Model& model = continueGame();
         rest = restOfGame(model);
-        oldCash = model.balance() + killWhileSaving(model, std::chrono::duration<double, std::micro>(delay));
+        killed = killWhileSaving(model, std::chrono::duration<double, std::micro>(delay));
+        oldCash = model.balance() + killed.finishedSaves;
     }
-    tally["kills that left an unfinished file"] += listFolder(_home.path()).size() > 1 ? 1 : 0;
+    tally["kills that left an unfinished file"] += hasLeftAFile(_home, killed.process) ? 1 : 0;
 
     const TestRuntime relaunch(options);
     const Model& model = continueGame();

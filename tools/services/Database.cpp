@@ -1,5 +1,7 @@
 #include "services/Database.h"
 
+#include "platform/core/Files.h"
+
 #include <sqlite3.h>
 
 namespace brenlow {
@@ -21,8 +23,10 @@ double Database::Row::number(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
+    // SQLite gives the journal that it makes beside the file the file's own rights, so with the file made
+    // for the user alone before SQLite sees it, neither is ever open to others.
+    if (const auto error = makePrivateFile(file))
+        throw std::runtime_error("Database: cannot make " + file.string() + ": " + error.message());
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);

@@ -26,7 +26,7 @@ public:
         sqlite3_stmt* _statement;
     };
 
-    /// Makes the file and its folder when they are missing.
+    /// Makes the file and its folder when they are missing, for the user alone.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with `values` as ?1, ?2 and so on.

@@ -1,4 +1,5 @@
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "services/ServicesServer.h"
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,9 @@ void serve(CommandLine line) {
         sigaddset(&stopSignals, signal);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const Owner listener;
+    console().signalError.add(
+        listener, [](const std::string& failure) { std::cerr << "icecream-services: " << failure << '\n'; });
     line.services.applicationFolder = fs::read_symlink("/proc/self/exe").parent_path();
     const ServicesServer server(line.services);
     std::cout << writeJson(server.deployment().texts) << std::endl;

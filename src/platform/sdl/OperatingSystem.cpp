@@ -1,5 +1,6 @@
 #include "platform/sdl/OperatingSystem.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -35,10 +36,10 @@ void releaseLargeBlocksWhenFreed() {
 }
 
 bool syncToDisk(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = retryInterrupted([&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC); });
     if (descriptor < 0)
         return false;
-    const bool isSynced = fsync(descriptor) == 0;
+    const bool isSynced = retryInterrupted([&] { return fsync(descriptor); }) == 0;
     close(descriptor);
     return isSynced;
 }
