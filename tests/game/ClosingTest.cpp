@@ -151,8 +151,11 @@ TEST_F(Quitting, BySignalWhoseSaveFailsSaysWhichFileWasNotSaved) {
     runtime().signalClose.dispatch(closing);
     EXPECT_TRUE(closing.isLost);
     EXPECT_FALSE(closing.isHeld);
+    // The app's end tries the store once more, without saying again what was said.
+    EXPECT_FALSE(runtime().store(Model::storeName()).commit());
     EXPECT_THAT(game->errors,
-                Contains(AllOf(HasSubstr("without saving"), HasSubstr(Model::saveFile().string()))));
+                ElementsAre(HasSubstr("Not a directory"),
+                            AllOf(HasSubstr("without saving"), HasSubstr(Model::saveFile().string()))));
 }
 
 } // namespace

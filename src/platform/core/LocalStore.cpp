@@ -69,9 +69,12 @@ void LocalStore::erase(const std::string& name) {
 
 bool LocalStore::commit() {
     if (const auto error = replaceFile(_file, writeJson(*_entries), _sync)) {
-        reportError("Cannot write ", _file.string(), ": ", error.message());
+        // Once for each reason until a write succeeds: the next save point and the app's end try again.
+        if (std::exchange(_failure, error) != error)
+            reportError("Cannot write ", _file.string(), ": ", error.message());
         return false;
     }
+    _failure.clear();
     _isDirty = false;
     return true;
 }

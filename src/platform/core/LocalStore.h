@@ -23,7 +23,8 @@ public:
     void set(const std::string& name, Json value);
     void erase(const std::string& name);
 
-    /// Writes every entry. On failure it reports the reason, returns false and leaves the old file whole.
+    /// Writes every entry. On failure it reports the reason, unless the last commit failed for the same one,
+    /// returns false and leaves the old file whole.
     bool commit();
     /// Forgets every entry and deletes the file.
     void clear();
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<Json> _entries;
     bool _isDirty = false;
     std::optional<std::filesystem::path> _keptAside;
+    /// Why the last commit failed, if it did.
+    std::error_code _failure;
 };
 
 } // namespace brenlow
