@@ -1,4 +1,5 @@
 #include "harness/GameDriver.h"
+#include "icecream/street/backgrounds/BackgroundObject.h"
 #include "icecream/street/backgrounds/Backgrounds.h"
 #include "icecream/street/stall/Vendor.h"
 #include "platform/display/Image.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <map>
 
 namespace brenlow {
@@ -101,6 +103,40 @@ TEST_F(LandmarksTest, EveryLandmarkStandsRightOfTheGrandestStallAtEveryWidth) {
                               << stallsEdge(landmark.placeId) << ", on a stage " << width << " wide";
                 break;
             }
+        }
+    }
+}
+
+/// Where the harbour's pieces begin and end, in their pictures' own logical pixels.
+constexpr double kBridgesEnd = 850.5; // the Brooklyn anchorage, in "bridge_city"
+constexpr double kIslandFrom = 5;     // in "statue-of-liberty"
+constexpr double kIslandTo = 31;
+constexpr double kHouseFrom = 2;      // its cornice, in "ra_house"
+constexpr double kWalkSignalFrom = 9; // the signal's box, in "crosswalk_sign"
+
+TEST_F(LandmarksTest, TheStatuesIslandLiesInOpenWaterBetweenTheBridgeAndTheHouseAtEveryWidth) {
+    const TextureAtlas atlas = atlasOf(G::LOCATION_NEW_YORK);
+    for (int width = kNarrowest; width <= kWidest; ++width) {
+        ZqGlobals::stageWidth = width;
+        const auto scenery = makeBackground(G::LOCATION_NEW_YORK, atlas);
+        Sprite::Children pieces = scenery->background()->children();
+        pieces.insert(pieces.end(), scenery->midOjects().begin(), scenery->midOjects().end());
+        const auto at = [&pieces](std::string_view key, double from) {
+            const auto piece =
+                std::ranges::find_if(pieces, [&](const auto& each) { return each->name() == key; });
+            return piece == pieces.end() ? std::nan("") : (*piece)->x() + from * (*piece)->scaleX();
+        };
+        const double islandFrom = at("statue-of-liberty", kIslandFrom);
+        const double islandTo = at("statue-of-liberty", kIslandTo);
+        const double bridgesEnd = at("bridge_city", kBridgesEnd);
+        const double houseFrom = at("ra_house", kHouseFrom);
+        const double signalFrom = at("crosswalk_sign", kWalkSignalFrom);
+        scenery->dispose();
+        if (!(bridgesEnd < islandFrom && islandTo < houseFrom && islandTo < signalFrom)) {
+            ADD_FAILURE() << "on a stage " << width << " wide, the island spans x " << islandFrom << " to "
+                          << islandTo << ", the bridge ends at " << bridgesEnd << ", the house begins at "
+                          << houseFrom << " and the walk signal at " << signalFrom;
+            break;
         }
     }
 }

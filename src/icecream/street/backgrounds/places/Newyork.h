@@ -24,15 +24,18 @@ private:
                 {.key = "heli", .anchor = Anchor::Centre, .x = 90, .y = 52,
                  .motion = crossing(40, {.margin = -10, .gapAddsWidth = true})},
                 {.key = "sea-strip", .isStrip = true, .y = 156},
-                {.key = "bridge_city", .anchor = Anchor::Centre, .y = 30},
-                {.key = "city-1", .anchor = Anchor::Centre, .x = -318, .y = 74},
-                {.key = "city-1", .anchor = Anchor::Centre, .x = 296, .y = 74},
-                {.key = "statue-of-liberty", .anchor = Anchor::Centre, .x = 132, .y = 70, .scale = 0.75},
+                // Manhattan and the bridge keep to the right, the statue's island in open water between the
+                // bridge and the house, whatever the width. Midtown runs on to the left on a wide stage.
+                {.key = "bridge_city", .anchor = Anchor::Right, .x = -80, .y = 30},
+                {.key = "city-1", .anchor = Anchor::Right, .x = -528, .y = 74},
+                {.key = "city-1", .anchor = Anchor::Right, .x = -690, .y = 86, .scale = 0.86, .isMirrored = true},
+                {.key = "statue-of-liberty", .anchor = Anchor::Right, .x = -81, .y = 109},
                 {.key = "ra_house", .anchor = Anchor::Right, .y = 34},
                 {.key = "ground", .anchor = Anchor::Centre, .y = 184},
                 {.key = "railing", .anchor = Anchor::Centre, .y = 168},
                 {.key = "la-tree", .y = 76},
-                {.key = "musician", .anchor = Anchor::Right, .x = -74, .y = 141},
+                // The busker plays outside the deli, clear of the harbour and of its sign.
+                {.key = "musician", .anchor = Anchor::Right, .x = -2, .y = 141},
             },
             .mid = {
                 {.key = "crosswalk_sign", .anchor = Anchor::Right, .x = -34, .y = 260},
