@@ -32,6 +32,13 @@ struct Bob {
     double bottom = 0;
 };
 
+/// Where a mover that runs sideways stops for a while each time it comes by: its x (as in `Circuit`) lies so
+/// far left of the stage's right edge, so that the stop keeps clear of whatever stands on the left.
+struct Halt {
+    double fromRight = 0;
+    double seconds = 0;
+};
+
 /// Speeds are in logical pixels a second, positive to the right and downwards.
 struct Motion {
     double speedX = 0;
@@ -39,6 +46,7 @@ struct Motion {
     /// Without one, the mover is never brought back.
     std::optional<Circuit> circuit;
     std::optional<Bob> bob;
+    std::optional<Halt> halt;
 };
 
 /// Crosses the stage again and again: `crossing(-2)` is a cloud.
