@@ -32,8 +32,9 @@ struct Bob {
     double bottom = 0;
 };
 
-/// Where a mover that runs sideways stops for a while each time it comes by: its x (as in `Circuit`) lies so
-/// far left of the stage's right edge, so that the stop keeps clear of whatever stands on the left.
+/// A stop that a mover running sideways makes, for so many seconds, each time it comes by. Its x (as in
+/// `Circuit`) is measured leftwards from the stage's right edge, so that on every stage it keeps clear of the
+/// stall on the left.
 struct Halt {
     double fromRight = 0;
     double seconds = 0;
