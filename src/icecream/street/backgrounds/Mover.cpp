@@ -10,7 +10,14 @@ Mover::Mover(std::shared_ptr<DisplayObject> piece, const Motion& motion, double 
     : _piece(std::move(piece)), _motion(motion), _width(_piece->width()), _stageWidth(stageWidth) {}
 
 void Mover::update(double dt) {
-    _piece->setX(_piece->x() + _motion.speedX * dt);
+    if (_waiting > 0) {
+        _waiting -= dt;
+        return;
+    }
+    const double before = _piece->x();
+    _piece->setX(before + _motion.speedX * dt);
+    if (_motion.halt)
+        haltOnReaching(*_motion.halt, before);
     // Setting y gives a prop a new depth, which one that moves only sideways must keep.
     if (_motion.speedY != 0)
         _piece->setY(_piece->y() + _motion.speedY * dt);
@@ -33,6 +40,17 @@ double Mover::drawReentry(const Circuit& circuit) const {
     if (circuit.dice > 0)
         wait += Math2::randomInt(circuit.dice);
     return _motion.speedX < 0 ? _stageWidth + wait : -wait;
+}
+
+void Mover::haltOnReaching(const Halt& halt, double before) {
+    // Only a step that arrives stops, so the one that leaves the halt goes on.
+    const double stop = _stageWidth - halt.fromRight;
+    const double ahead = _motion.speedX < 0 ? before - stop : stop - before;
+    const double beyond = _motion.speedX < 0 ? _piece->x() - stop : stop - _piece->x();
+    if (ahead > 0 && beyond <= 0) {
+        _piece->setX(stop);
+        _waiting = halt.seconds;
+    }
 }
 
 void Mover::turnAtEnds(const Bob& bob) {

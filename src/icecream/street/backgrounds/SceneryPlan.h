@@ -32,6 +32,14 @@ struct Bob {
     double bottom = 0;
 };
 
+/// A stop that a mover running sideways makes, for so many seconds, each time it comes by. Its x (as in
+/// `Circuit`) is measured leftwards from the stage's right edge, so that on every stage it keeps clear of the
+/// stall on the left.
+struct Halt {
+    double fromRight = 0;
+    double seconds = 0;
+};
+
 /// Speeds are in logical pixels a second, positive to the right and downwards.
 struct Motion {
     double speedX = 0;
@@ -39,6 +47,7 @@ struct Motion {
     /// Without one, the mover is never brought back.
     std::optional<Circuit> circuit;
     std::optional<Bob> bob;
+    std::optional<Halt> halt;
 };
 
 /// Crosses the stage again and again: `crossing(-2)` is a cloud.

@@ -30,6 +30,7 @@ struct Landmark {
 
 // clang-format off
 constexpr std::array kLandmarks{
+    Landmark{G::LOCATION_MILANO_NAVIGILI, "tram-stop", 0, "the tram stop"},
     Landmark{G::LOCATION_NEW_YORK, "statue-of-liberty", 0, "the Statue of Liberty"},
     Landmark{G::LOCATION_PARIS, "tower", 70, "the Eiffel Tower's legs"},
     Landmark{G::LOCATION_PIAZZA_DUOMO, "ra-cathedral", 0, "the cathedral"},

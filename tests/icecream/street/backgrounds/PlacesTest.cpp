@@ -138,6 +138,7 @@ TEST_F(PlacesTest, AMoverThatHasLeftJumpsToItsReentry) {
         {"corvessi", "red-car", 100, {kStageWidth + 100}, {-301}, -119},
         {"milan_navigli", "vespa", 80, {kStageWidth - 10, 1}, {-81}, -169},
         {"milan_navigli", "boat", 30, {kStageWidth - 10}, {-81, -1}, -169},
+        {"milan_navigli", "tram", -28, {-10, -1}, {kStageWidth + 41}, 169},
         {"mumbai", "ship-2", 5, {kStageWidth + 10, 1}, {-10}, 0},
     };
     for (const auto& rule : rules) {
@@ -156,6 +157,27 @@ TEST_F(PlacesTest, AMoverThatHasLeftJumpsToItsReentry) {
             EXPECT_NEAR(mover.x(), at(rule.nearestReentry) + draw * rule.furthestBeyond, 1e-3);
         }
     }
+}
+
+TEST_F(PlacesTest, TheTramWaitsAtItsStopOnEveryPass) {
+    build("milan_navigli");
+    Image& tram = piece("tram");
+    const double stop = kStageWidth - 139;
+    scenery->update(1);
+    EXPECT_NEAR(tram.x(), kStageWidth - 118, 1e-9);
+    scenery->update(1);
+    EXPECT_EQ(tram.x(), stop);
+    scenery->update(14.9);
+    EXPECT_EQ(tram.x(), stop);
+    scenery->update(0.2);
+    scenery->update(1);
+    EXPECT_LT(tram.x(), stop);
+
+    // Out at the left, in again at the right, and a long frame still ends at the stop.
+    scenery->update(100);
+    EXPECT_GT(tram.x(), kStageWidth);
+    scenery->update(100);
+    EXPECT_EQ(tram.x(), stop);
 }
 
 TEST_F(PlacesTest, ALongFrameCarriesNoOvershootAndSomeMoversNeverReturn) {

@@ -131,8 +131,10 @@ TEST_P(PlaceOnAWideStage, IsCoveredOnceEverythingThatMovesHasGone) {
     for (const int width : stageWidths(scale())) {
         fit(width);
         const auto scenery = makeBackground(placeId, *atlas);
-        // Long enough for every vehicle, boat and cloud to have left the stage.
-        scenery->update(100'000);
+        // Long enough for every vehicle, boat and cloud to have left the stage, the third frame for one that
+        // halted on its way.
+        for (int frame = 0; frame < 3; ++frame)
+            scenery->update(100'000);
         stage().addChild(scenery->background());
         for (const auto& prop : scenery->midOjects())
             stage().addChild(prop);
