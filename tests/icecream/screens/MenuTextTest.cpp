@@ -43,8 +43,12 @@ TEST_P(MenuText, FitsOnEveryPanelForEveryItemTakenOrNot) {
 }
 
 TEST_P(MenuText, FitsInEveryPopupAndStory) {
-    for (const int id : {0, 1, 2, 3, 4, 5, 6, PopupScreen::kRetryLogin})
-        expectTextsFit(*std::make_shared<PopupScreen>(id), 5);
+    for (const int id :
+         {0, 1, 2, 3, 4, 5, 6, static_cast<int>(Model::kNowhereToOpen), PopupScreen::kSaveFailed,
+          PopupScreen::kQuitUnsaved, PopupScreen::kSaveDamaged, PopupScreen::kRetryLogin})
+        expectTextsFit(*std::make_shared<PopupScreen>(
+                           id, std::vector<std::string>{Model::storeName() + ".json.damaged-12"}),
+                       5);
     for (int story = 0; story < std::ssize(model().vars().newsDict); ++story) {
         model().newsEventID = story;
         const auto news = std::make_shared<NewsScreen>();

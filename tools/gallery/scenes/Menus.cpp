@@ -34,11 +34,12 @@ void addPanels() {
 }
 
 void addPopups() {
-    for (const int id : {0, 1, 2, 3, 4, 5, 6, static_cast<int>(Model::kNowhereToOpen),
-                         PopupScreen::kSaveFailed, PopupScreen::kRetryLogin}) {
+    for (const int id :
+         {0, 1, 2, 3, 4, 5, 6, static_cast<int>(Model::kNowhereToOpen), PopupScreen::kSaveFailed,
+          PopupScreen::kQuitUnsaved, PopupScreen::kSaveDamaged, PopupScreen::kRetryLogin}) {
         scenes()[concat("popup/", id)] = [id](GameDriver& game) {
             game.reachMenus();
-            PopupScreen::show(id);
+            PopupScreen::show(id, {Model::storeName() + ".json.damaged"});
             game.settle();
         };
     }
