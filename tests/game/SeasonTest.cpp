@@ -1,4 +1,5 @@
 #include "harness/GameDriver.h"
+#include "icecream/model/data/Money.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +42,8 @@ TEST(Season, IsPlayedByTapsFromTheFirstLaunchToPlayAgain) {
     Model& model = game.model();
     game.reachMenus();
     EXPECT_EQ(model.currentDay(), kDaysBeforeQuitting);
-    EXPECT_EQ(model.balance(), cash);
+    // The save keeps the cash in whole cents, without the hair that sums of cents gather.
+    EXPECT_EQ(model.balance(), money::toCent(cash));
     EXPECT_DOUBLE_EQ(model.calculateEBITTotal(), profit);
 
     for (int day = kDaysBeforeQuitting; day < model.totalDays(); ++day)

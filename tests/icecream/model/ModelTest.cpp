@@ -152,6 +152,7 @@ TEST_F(ModelTest, ADamagedSaveIsKeptAsideAndCountsAsNone) {
                                                     {"/globalConePrice", -1},
                                                     {"/globalConePrice", -1e15},
                                                     {"/balance", -0.01},
+                                                    {"/balance", -0.006},
                                                     {"/shareCapital", -100},
                                                     {"/stockValueEggs", -1},
                                                     {"/stockUnitCostCones", -0.5},
@@ -214,6 +215,26 @@ TEST_F(ModelTest, CashThatCoversAnOrderToTheCentOpensTheDayAndSavesAGameThatRead
             model.endRentLocation(0);
         }
     EXPECT_EQ(orders, 256);
+}
+
+TEST_F(ModelTest, CashInASaveIsReadToTheCentSoThatAHairBelowZeroIsNothing) {
+    // A campus that costs nothing, so that no cash at all is enough to open.
+    model.setVars(std::regex_replace(kSettings, std::regex("corvessi,10,"), "corvessi,0,"));
+    model.startGame();
+    model.saveGame();
+    LocalStore& store = runtime().store(Model::storeName());
+    const Json written = *store.get("save");
+    const std::pair<double, double> cases[] = {{-0.004, 0}, {-3.6e-15, 0}, {0.994999, 0.99}, {12.345, 12.35}};
+    for (const auto& [saved, read] : cases) {
+        Json save = written;
+        save["balance"] = saved;
+        store.set("save", save);
+        model.startGame();
+        EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_EQ(model.balance(), read) << saved;
+        EXPECT_FALSE(std::signbit(model.balance())) << saved;
+        EXPECT_TRUE(model.makePayments()) << saved;
+    }
 }
 
 TEST_F(ModelTest, ASaveBeyondTodaysLimitsIsBroughtWithinThemAndPlays) {

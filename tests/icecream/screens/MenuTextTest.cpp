@@ -1,3 +1,4 @@
+#include "icecream/model/data/Money.h"
 #include "icecream/screens/MenusTest.h"
 #include "icecream/screens/frame/NewsScreen.h"
 #include "icecream/screens/frame/PopupScreen.h"
@@ -55,6 +56,21 @@ TEST_P(MenuText, FitsInEveryPopupAndStory) {
         news->init();
         expectTextsFit(*news, 3);
     }
+}
+
+TEST(MoneyText, RoundsToTheCentAsTheTestsOfMoneyDo) {
+    const std::pair<double, const char*> cases[] = {
+        {0.999999, "1.00"}, {0.994999, "0.99"},       {0.005, "0.01"},         {1234.565, "1234.57"},
+        {-0.004, "0.00"},   {-0.005, "-0.01"},        {-2.345, "-2.35"},       {0.1 + 0.2, "0.30"},
+        {1.005, "1.01"},    {13.65 - 1e-12, "13.65"}, {87'654.32, "87654.32"}, {1e9 + 0.015, "1000000000.02"},
+    };
+    for (const auto& [amount, shown] : cases) {
+        EXPECT_EQ(moneyText(amount), shown) << amount;
+        // What the text shows is what the cash covers, and a cent more it does not.
+        EXPECT_TRUE(money::covers(amount, std::stod(shown))) << amount;
+        EXPECT_FALSE(money::covers(amount, std::stod(shown) + 0.01)) << amount;
+    }
+    EXPECT_EQ(moneyText(NAN), "0.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuText, testing::Bool(),

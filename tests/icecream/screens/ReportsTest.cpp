@@ -100,15 +100,15 @@ TEST_F(Reports, EndOfDayHasAColumnForEachPlaceBeItAProfitALossOrFreeOfStockCost)
                                                            "Corvessi Campus | Tokyo | Paris",       //
                                                            "Revenues | € | 100.00 | 8.00 | 7.00",   //
                                                            "Stock used | € | 30.10 | 6.00 | 0.00",  //
-                                                           "Wastage | € | 4.20 | 14.25 | 0.00",     //
-                                                           "Stock cost | € | 34.30 | 20.25 | 0.00", //
-                                                           "PROFIT | € | 65.70 | -12.25 | 7.00",    //
+                                                           "Wastage | € | 4.20 | 14.26 | 0.00",     //
+                                                           "Stock cost | € | 34.30 | 20.26 | 0.00", //
+                                                           "PROFIT | € | 65.70 | -12.26 | 7.00",    //
                                                            "Margin | % | 191 | -60 | 0",            //
                                                            "Rent | € | 10.00 | 10.00 | 32.00",      //
                                                            "Marketing | € | 5.00 | 0.00 | 0.00",    //
                                                            "Staff | € | 12.00 | 0.00 | 0.00",       //
                                                            "Overheads | € | 27.00 | 10.00 | 32.00", //
-                                                           "EBIT | € | 38.70 | -22.25 | -25.00"));
+                                                           "EBIT | € | 38.70 | -22.26 | -25.00"));
 }
 
 TEST_F(Reports, FloatingPointNoiseCostsNoCentAndMakesNoLoss) {
@@ -147,13 +147,13 @@ TEST_F(Reports, ANewMonthStartsEmptyBesideTheOneJustEnded) {
     passDay(kBadDay, {.shareCapital = 200, .cash = 40});
 
     // The month lost 263.559, so the empty one is best by profit, though not by assets.
-    EXPECT_THAT(read<ReportsDailyScreen>(), IsSupersetOf({"EBIT | € | -22.25 | -10.00 | 38.70"}));
+    EXPECT_THAT(read<ReportsDailyScreen>(), IsSupersetOf({"EBIT | € | -22.26 | -10.00 | 38.70"}));
     EXPECT_THAT(read<ReportsMonthlyScreen>(),
                 IsSupersetOf({"Revenues | € | 0.00 | 108.00 | 0.00", "Margin | % | 0 | 97 | 0",
-                              "EBIT | € | 0.00 | -263.55 | 0.00"}));
+                              "EBIT | € | 0.00 | -263.56 | 0.00"}));
     EXPECT_THAT(read<ReportsBalanceScreen>(),
-                IsSupersetOf({"Cash | € | 0.00 | 40.00 | 40.00", "Profit | € | -263.55 | -263.55 | -263.55",
-                              "TOTAL | € | 0.00 | -63.55 | -63.55"}));
+                IsSupersetOf({"Cash | € | 0.00 | 40.00 | 40.00", "Profit | € | -263.56 | -263.56 | -263.56",
+                              "TOTAL | € | 0.00 | -63.56 | -63.56"}));
 }
 
 TEST_F(Reports, GraphLinesShareOneScaleWithTheAssetsDrawnSmaller) {

@@ -105,7 +105,7 @@ TEST(Scores, TwoPlayersMeetOnTheRealServerAlsoAfterItRestarts) {
             Player ann(named(server, "Ann Lee"), annsHome.path());
             ann.earn(12.349);
             ann.press(G::LBL_SCORES);
-            EXPECT_THAT(ann.rows(), ElementsAre("1|Ann Lee|€12.34|picture", "1|Ann Lee|€12.34|picture"));
+            EXPECT_THAT(ann.rows(), ElementsAre("1|Ann Lee|€12.35|picture", "1|Ann Lee|€12.35|picture"));
 
             // Her id reaches a friend by the invitation.
             ann.press("invite");
@@ -115,10 +115,10 @@ TEST(Scores, TwoPlayersMeetOnTheRealServerAlsoAfterItRestarts) {
         Player bo(named(server, "Bo Yu"), bosHome.path());
         bo.earn(-3.505);
         bo.press(G::LBL_SCORES);
-        EXPECT_THAT(bo.rows(), ElementsAre("1|Ann Lee|€12.34|picture", "2|Bo Yu|€-3.50|picture",
-                                           "2|Bo Yu|€-3.50|picture"));
+        EXPECT_THAT(bo.rows(), ElementsAre("1|Ann Lee|€12.35|picture", "2|Bo Yu|€-3.51|picture",
+                                           "2|Bo Yu|€-3.51|picture"));
         bo.press("next");
-        EXPECT_THAT(bo.rows(), ElementsAre("1|Bo Yu|€-3.50|picture", "1|Bo Yu|€-3.50|picture"));
+        EXPECT_THAT(bo.rows(), ElementsAre("1|Bo Yu|€-3.51|picture", "1|Bo Yu|€-3.51|picture"));
     }
 
     const ServicesServer server(options);
@@ -129,7 +129,7 @@ TEST(Scores, TwoPlayersMeetOnTheRealServerAlsoAfterItRestarts) {
     bo.press(G::LBL_SCORES);
     bo.press("previous");
     EXPECT_THAT(bo.rows(),
-                ElementsAre("1|Bo Yu|€46.50|picture", "2|Ann Lee|€12.34|picture", "1|Bo Yu|€46.50|picture"));
+                ElementsAre("1|Bo Yu|€46.51|picture", "2|Ann Lee|€12.35|picture", "1|Bo Yu|€46.51|picture"));
     EXPECT_THAT(bo.all<TextField>(), Contains(Pointee(Property(&TextField::text, "Friends Scores"))));
     EXPECT_FALSE(bo.isWaiting());
 }

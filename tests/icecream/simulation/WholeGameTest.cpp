@@ -1,17 +1,20 @@
 #include "autoplay/SkilledPlayer.h"
 #include "icecream/model/data/BuiltInData.h"
+#include "icecream/model/data/Money.h"
 
 #include <gtest/gtest.h>
 
 namespace brenlow {
 namespace {
 
+/// To the cent, as the reports show them: a save holds the cash and the stock's book values in whole cents.
 std::vector<double> reportFigures(const Model& model) {
     std::vector<double> figures = {model.calculateEBITTotal(), model.balance(), model.totalStockValue(),
                                    model.calculateTotalEquity(1), model.upgradedPopularity()};
     for (int day = 0; day < model.currentDay(); ++day)
         figures.insert(figures.end(), {model.calculateEBITAll(day), model.calculateConesSoldAll(day),
                                        model.calculateTotalAssetsAll(day)});
+    std::ranges::transform(figures, figures.begin(), money::toCent);
     return figures;
 }
 

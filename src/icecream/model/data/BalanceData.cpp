@@ -28,7 +28,7 @@ Json BalanceData::toObject() const {
 BalanceData BalanceData::dataFromObject(const SavedValue& object) {
     BalanceData row;
     for (const auto& [key, field] : kFields)
-        row.*field = object[key].amount();
+        row.*field = object[key].figure();
     return row;
 }
 

@@ -8,9 +8,17 @@ namespace brenlow {
 /// rounds to the cent first, and whatever one test allows, the next test of the same sums allows too.
 namespace money {
 
-/// Whether `cash` pays `bill`, to the cent.
+/// To the nearest cent, halves away from zero, as the texts of money show it. An amount that misses a half
+/// by a hair of floating point, as 1.005 does, counts as the half; none comes out as minus zero.
+inline double toCent(double amount) {
+    constexpr double kHairsInACent = 1e6;
+    const double cents = std::round(std::round(amount * 100 * kHairsInACent) / kHairsInACent);
+    return cents / 100 + 0.0;
+}
+
+/// Whether `cash` pays `bill`, to the cent: as their texts show them.
 inline bool covers(double cash, double bill) {
-    return std::round((cash - bill) * 100) >= 0;
+    return toCent(cash) >= toCent(bill);
 }
 
 /// Below zero by a cent or more, which no sum of money can be that the rules let through.
@@ -21,6 +29,11 @@ inline bool isBelowZero(double amount) {
 /// Above `limit` by a cent or more.
 inline bool isAbove(double amount, double limit) {
     return !covers(limit, amount);
+}
+
+/// Nothing, to the cent.
+inline bool isNothing(double amount) {
+    return toCent(amount) == 0;
 }
 
 } // namespace money

@@ -54,9 +54,16 @@ double SavedValue::real() const {
 }
 
 double SavedValue::amount(double most) const {
-    const double value = number();
+    // Before the test, so that a hair below zero reads as nothing and a half cent below it as a cent.
+    const double value = money::toCent(number());
     require(!money::isBelowZero(value), "is below zero");
     return std::min(value, most);
+}
+
+double SavedValue::figure() const {
+    const double value = number();
+    require(!money::isBelowZero(value), "is below zero");
+    return std::min(value, kLargestAmount);
 }
 
 double SavedValue::number() const {

@@ -36,8 +36,12 @@ public:
     int count(int fewest = 0, int most = kLargestCount) const;
     /// Any number, held to within `kLargestAmount` of 0.
     double real() const;
-    /// A sum of money, a price or a book value: never below 0 at the cent, held to at most `most`.
+    /// Money that the game holds or asks, such as the cash, a price or a book value, brought to the cent:
+    /// never below 0, held to at most `most`.
     double amount(double most = kLargestAmount) const;
+    /// A closed day's figure of money. Many are reckoned at average costs, so it is kept as written, that the
+    /// reports of a continued game read as they did: never below 0 at the cent, held to `kLargestAmount`.
+    double figure() const;
     /// The record of the settings that this text names.
     template <class Records>
     auto& recordIn(Records& records) const {

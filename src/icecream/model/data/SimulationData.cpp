@@ -108,7 +108,7 @@ SimulationData SimulationData::dataFromObject(const SavedValue& object, GameVars
         else if (key == std::string_view("accumulatedPopularity"))
             value = object[key].real();
         else
-            value = object[key].amount();
+            value = object[key].figure();
     });
     // Every sale uses one cone, so a save without this count still tells it.
     record.conesSold = object.has("conesSold") ? object["conesSold"].count() : record.conesUsed;

@@ -1,6 +1,7 @@
 #include "icecream/screens/controls/Labels.h"
 
 #include "icecream/model/Model.h"
+#include "icecream/model/data/Money.h"
 #include "zq/maths/Math2.h"
 #include "zq/text/ZqStringUtils.h"
 
@@ -10,7 +11,7 @@ namespace brenlow {
 
 namespace {
 
-/// Figures are cut, not rounded, so a sum of 13.65 that comes out as 13.649999999 would lose a cent.
+/// Percentages are cut, not rounded, so a rating of 0.58 that comes out as 57.999999 would lose a point.
 double withoutNoise(double figure) {
     constexpr double kMillionths = 1e6;
     const double rounded = std::round(figure * kMillionths) / kMillionths;
@@ -32,7 +33,8 @@ std::string copyText(std::string_view path) {
 }
 
 std::string moneyText(double amount) {
-    return ZqStringUtils::roundNumber(withoutNoise(amount), 2);
+    // Cut only once it is whole cents, so that it reads as the rules reckon it.
+    return ZqStringUtils::roundNumber(money::toCent(amount), 2);
 }
 
 std::string percentText(double ratio) {

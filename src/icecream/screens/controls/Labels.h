@@ -39,7 +39,8 @@ std::shared_ptr<TextField> makeLabel(std::string_view text, const LabelStyle& st
 /// A text of the current copy, such as "GENERAL.CLOSE".
 std::string copyText(std::string_view path);
 
-/// Two decimals, the rest cut off, and no currency sign.
+/// To the cent, halves away from zero as every test of money rounds, and no currency sign: 0.999999 shows
+/// 1.00, and -0.004 shows 0.00.
 std::string moneyText(double amount);
 /// A whole percentage, the rest cut off, and no sign. What is not finite reads as 0.
 std::string percentText(double ratio);

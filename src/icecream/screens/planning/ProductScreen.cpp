@@ -134,7 +134,7 @@ void ProductScreen::refreshLayout() {
     _qualityText->setText(std::to_string(product.recipeQuality() + 1));
     _tubCostText->setText(moneyText(G::model->tubCost(product)));
     _coneCostText->setText(moneyText(coneCost));
-    _profitText->setText(moneyText(Math2::roundDecimal(product.conePrice - coneCost, 2)));
+    _profitText->setText(moneyText(product.conePrice - coneCost));
 }
 
 void ProductScreen::transitionIn() {
