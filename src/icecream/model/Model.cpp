@@ -205,7 +205,8 @@ void Model::endDay() {
 }
 
 bool Model::levelup(double ebit) {
-    const auto earned = std::ranges::count_if(kLevelThresholds, [ebit](double bar) { return ebit > bar; });
+    const auto earned =
+        std::ranges::count_if(kLevelThresholds, [ebit](double bar) { return money::isAbove(ebit, bar); });
     const int before = std::exchange(_level, std::max(_level, static_cast<int>(earned)));
     return _level > before;
 }

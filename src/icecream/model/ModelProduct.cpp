@@ -53,7 +53,7 @@ bool Model::setRecipeMixAll(std::string_view item, int amount) {
 
 bool Model::setConePriceAll(double price) {
     price = std::max(0.0, price);
-    if (price > _product.conePrice && money::isAbove(price, _vars.maxPrice))
+    if (money::isAbove(price, _product.conePrice) && money::isAbove(price, _vars.maxPrice))
         return false;
     changeEveryProduct([price](Product& product) { product.conePrice = price; });
     return true;
@@ -89,7 +89,7 @@ double Model::calculateProfitPerTub(int index) const {
 }
 
 bool Model::checkOvercharging(int index) const {
-    return todayAt(index).conePrice > priceLimit(todayAt(index).calculatePopularity());
+    return money::isAbove(todayAt(index).conePrice, priceLimit(todayAt(index).calculatePopularity()));
 }
 
 double Model::calculatePopularity(int day, int index) const {

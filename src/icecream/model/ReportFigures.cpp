@@ -1,4 +1,5 @@
 #include "icecream/model/ReportFigures.h"
+#include "icecream/model/data/Money.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ int ReportFigures::endOfMonth(int month) const {
 int ReportFigures::bestOf(int count, double (ReportFigures::*figure)(int) const) const {
     int best = -1;
     for (int period = 0; period < count; ++period)
-        if (best < 0 || (this->*figure)(period) > (this->*figure)(best))
+        if (best < 0 || money::isAbove((this->*figure)(period), (this->*figure)(best)))
             best = period;
     return best;
 }

@@ -1,6 +1,7 @@
 #include "icecream/simulation/Simulation.h"
 
 #include "icecream/model/Model.h"
+#include "icecream/model/data/Money.h"
 #include "platform/core/Text.h"
 #include "zq/maths/Math2.h"
 
@@ -251,7 +252,7 @@ void Simulation::useCones() {
 
 bool Simulation::isHappyWithIceCream() {
     const bool lovesThePlace = _data.calculateLocationPopularity() > chance() * kBeloved;
-    const bool isGoodValue = _data.recipeScore() > _model.calculateProfitPerTub(recordIndex());
+    const bool isGoodValue = money::isAbove(_data.recipeScore(), _model.calculateProfitPerTub(recordIndex()));
     return isGoodValue || lovesThePlace;
 }
 

@@ -237,6 +237,16 @@ TEST_F(Planning, ThePurchasesLeaveTheRentOfEveryPlaceRentedNow) {
     EXPECT_EQ(model().balance(), 1);
 }
 
+TEST_F(Planning, AnOfferIsForSaleWhenTheCashCoversItToTheCent) {
+    const double wage = model().vars().staff().front()->cost;
+    for (const auto& [cash, isForSale] :
+         {std::pair{wage - 1e-9, true}, {wage - 0.004, true}, {wage - 0.006, false}}) {
+        setCash(cash);
+        open(G::LBL_STAFF);
+        EXPECT_EQ(find<Button>("buy").isEnabled(), isForSale) << wage - cash;
+    }
+}
+
 TEST_F(Planning, ThePlacePanelShowsTheRatingInWholePercentWithoutTheNoiseOfFloatingPoint) {
     PlaceData& campus = *model().getSimulationData(0, 0).location;
     for (const auto& [rating, shown] : {std::pair{0.58, "58%"},

@@ -1,6 +1,7 @@
 #include "icecream/screens/planning/ShopScreen.h"
 
 #include "icecream/model/Model.h"
+#include "icecream/model/data/Money.h"
 #include "icecream/screens/controls/Sounds.h"
 
 namespace brenlow {
@@ -45,7 +46,7 @@ void ShopScreen::refreshLayout(bool animate) {
 
     const bool isTaken = alreadyPurchased(offer.name);
     _buyButtonText->setText(copyText(isTaken ? _style.boughtCaption : _style.buyCaption));
-    toggleButton(*_buyButton, isTaken, G::model->balance() >= offer.cost);
+    toggleButton(*_buyButton, isTaken, money::covers(G::model->balance(), offer.cost));
     if (animate)
         playPaging({fadeIn(_descText, {.delay = 0.16})}, 0.18);
 }

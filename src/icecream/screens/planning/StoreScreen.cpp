@@ -1,6 +1,7 @@
 #include "icecream/screens/planning/StoreScreen.h"
 
 #include "icecream/model/Model.h"
+#include "icecream/model/data/Money.h"
 #include "icecream/screens/controls/Sounds.h"
 #include "icecream/screens/frame/PopupScreen.h"
 #include "icecream/street/effects/CoinParticle.h"
@@ -102,7 +103,7 @@ void StoreScreen::refreshLayout() {
         row.stepper->step = row.quantity() >= kBulkQuantity ? kBulkStep : G::STOCK_INCREMENT;
     }
     _total->show(total());
-    _buyButton->setEnabled(total() != 0);
+    _buyButton->setEnabled(!money::isNothing(total()));
 }
 
 void StoreScreen::onModelUpdateCosts(const std::string& item, double cost) {

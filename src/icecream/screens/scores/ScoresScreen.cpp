@@ -1,6 +1,7 @@
 #include "icecream/screens/scores/ScoresScreen.h"
 
 #include "icecream/model/Model.h"
+#include "icecream/model/data/Money.h"
 #include "icecream/model/data/UIPositions.h"
 #include "icecream/screens/frame/PopupScreen.h"
 #include "icecream/screens/scores/ScoreRow.h"
@@ -140,7 +141,7 @@ void ScoresScreen::logIn() {
 }
 
 void ScoresScreen::postScore() {
-    if (const double score = G::model->calculateEBITTotal(); score != 0)
+    if (const double score = G::model->calculateEBITTotal(); !money::isNothing(score))
         NetData::inst().setScore(score);
     else
         showGlobalTable();
