@@ -9,6 +9,7 @@
 #include "icecream/screens/frame/NewsScreen.h"
 #include "icecream/screens/frame/OptionsScreen.h"
 #include "icecream/screens/frame/PopupScreen.h"
+#include "icecream/screens/frame/Refusals.h"
 #include "icecream/screens/frame/TopBarScreen.h"
 #include "icecream/screens/planning/PlaceScreen.h"
 #include "icecream/screens/planning/ProductScreen.h"
@@ -258,7 +259,7 @@ void IceCreamGame::showPanel(const std::shared_ptr<ZqIScreen>& panel, std::strin
 }
 
 void IceCreamGame::showRefusal(Model::Refusal refusal) {
-    const auto popup = PopupScreen::show(refusal);
+    const auto popup = showDayRefusal(refusal);
     if (refusal != Model::kNowhereToOpen)
         return;
     // A new season, as a confirmed delete in the options begins one.

@@ -136,10 +136,16 @@ public:
     /// Pays at once. False when the cash would not also cover today's rent and restocking whatever has run
     /// low.
     bool buyUpgrade(const std::string& upgrade);
+    /// What an upgrade leaves for restocking: a step of the stock panel, at the price last quoted, of every
+    /// item held below one.
+    double restockingReserve() const;
     /// What a purchase must leave in the till: the rent of the places rented now, so that the day can open.
     double cashToKeep() const;
     /// Whether a purchase of this much leaves `cashToKeep`.
     bool canSpend(double amount) const;
+    /// What the stock panel would charge for what today's places lack to open: a tub of the recipe at each,
+    /// and a cone.
+    double lackingStockCost() const;
     /// Whether the cash still covers some day: the cheapest place's rent, and whatever the stock lacks for
     /// one tub of the leanest recipe and a cone, bought as the stock panel sells it. Stock is never sold
     /// back.
@@ -245,6 +251,8 @@ private:
     std::optional<Refusal> findRefusal() const;
     double promotionsDue() const;
     double wagesDue() const;
+    /// What the stock lacks for these tubs of the product and a cone, bought in the stock panel's steps.
+    double toppingUpCost(const Product& product, int tubs) const;
     void changeEveryProduct(const std::function<void(Product&)>& change);
     std::optional<SavedGame> readSave();
     void restore(SavedGame game);

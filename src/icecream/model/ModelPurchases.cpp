@@ -91,13 +91,17 @@ bool Model::payAndRedeemPromotions(int index) {
     return true;
 }
 
-bool Model::buyUpgrade(const std::string& upgrade) {
-    UpgradeData& wanted = _vars.upgradesDict.at(upgrade);
+double Model::restockingReserve() const {
     double restocking = 0;
     for (const Shelf* shelf : {&_shelves.eggs, &_shelves.milk, &_shelves.flavour, &_shelves.cones})
         if (shelf->stock.count() < G::STOCK_INCREMENT)
             restocking += G::STOCK_INCREMENT * shelf->quotedUnitCost;
-    if (wanted.purchased || !canSpend(wanted.cost + restocking))
+    return restocking;
+}
+
+bool Model::buyUpgrade(const std::string& upgrade) {
+    UpgradeData& wanted = _vars.upgradesDict.at(upgrade);
+    if (wanted.purchased || !canSpend(wanted.cost + restockingReserve()))
         return false;
     wanted.purchased = true;
     spendBalance(wanted.cost);
@@ -113,22 +117,32 @@ bool Model::canSpend(double amount) const {
     return money::covers(_balance - amount, cashToKeep());
 }
 
+double Model::toppingUpCost(const Product& product, int tubs) const {
+    const std::pair<const char*, int> needs[] = {{G::MILK, product.recipeMilk * tubs},
+                                                 {G::EGGS, product.recipeEggs * tubs},
+                                                 {G::FLAVOUR, product.recipeFlavour * tubs},
+                                                 {G::CONE, 1}};
+    double cost = 0;
+    for (const auto& [item, least] : needs) {
+        const int lacking = std::max(0, least - shelf(item).stock.count());
+        const int bought = G::stockStepsFor(lacking) * G::STOCK_INCREMENT;
+        cost += calculateBulkDiscount(item, bought);
+    }
+    return cost;
+}
+
+double Model::lackingStockCost() const {
+    return toppingUpCost(_product, getRentedLocationCount(currentDay()));
+}
+
 bool Model::canOpenAnywhere() const {
     double cheapestRent = std::numeric_limits<double>::infinity();
     for (const auto& [name, place] : _vars.placeDict)
         cheapestRent = std::min(cheapestRent, place.cost);
-
-    double restocking = 0;
-    const std::pair<const char*, int> leastForADay[] = {{G::MILK, Product::kLeastOfIngredient},
-                                                        {G::EGGS, Product::kLeastOfIngredient},
-                                                        {G::FLAVOUR, Product::kLeastOfIngredient},
-                                                        {G::CONE, 1}};
-    for (const auto& [item, least] : leastForADay) {
-        const int lacking = std::max(0, least - shelf(item).stock.count());
-        const int bought = G::stockStepsFor(lacking) * G::STOCK_INCREMENT;
-        restocking += calculateBulkDiscount(item, bought);
-    }
-    return money::covers(_balance, cheapestRent + restocking);
+    const Product leanest{.recipeMilk = Product::kLeastOfIngredient,
+                          .recipeEggs = Product::kLeastOfIngredient,
+                          .recipeFlavour = Product::kLeastOfIngredient};
+    return money::covers(_balance, cheapestRent + toppingUpCost(leanest, 1));
 }
 
 int Model::calculateServeTime() const {

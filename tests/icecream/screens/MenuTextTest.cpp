@@ -2,6 +2,7 @@
 #include "icecream/screens/MenusTest.h"
 #include "icecream/screens/frame/NewsScreen.h"
 #include "icecream/screens/frame/PopupScreen.h"
+#include "icecream/screens/frame/Refusals.h"
 #include "icecream/screens/planning/CarouselScreen.h"
 
 namespace brenlow {
@@ -50,6 +51,18 @@ TEST_P(MenuText, FitsInEveryPopupAndStory) {
         expectTextsFit(*std::make_shared<PopupScreen>(
                            id, std::vector<std::string>{Model::storeName() + ".json.damaged-12"}),
                        5);
+    // The refusals that tell sums, with sums as long as a rich game's.
+    model().rentLocation(G::LOCATION_PARIS, 1);
+    model().useCones(model().stockCones());
+    model().calculateStock(G::CONE, 990);
+    expectTextsFit(*showPurchaseRefusal(), 5);
+    expectTextsFit(*showPurchaseRefusal(9'876.54), 5);
+    model().endRentLocation(0);
+    model().endRentLocation(1);
+    expectTextsFit(*showPurchaseRefusal(9'876.54), 5);
+    model().rentLocation(G::LOCATION_PARIS, 0);
+    model().spendBalance(model().balance());
+    expectTextsFit(*showDayRefusal(Model::kNoStock), 5);
     for (int story = 0; story < std::ssize(model().vars().newsDict); ++story) {
         model().newsEventID = story;
         const auto news = std::make_shared<NewsScreen>();

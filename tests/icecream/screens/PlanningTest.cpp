@@ -16,10 +16,13 @@ protected:
     }
 
     /// Reads the refusal that is up, and closes it.
-    void expectRefusal(int id) {
+    void expectRefusal(int id, std::string_view message = {}) {
         const auto popups = all<PopupScreen>();
         ASSERT_EQ(popups.size(), 1U);
         EXPECT_EQ(popups.front()->id(), id);
+        if (!message.empty()) {
+            EXPECT_EQ(text("message"), message);
+        }
         EXPECT_FALSE(find<Button>("CONFIRM").isVisible());
         tap("CLOSE");
         settle();
@@ -113,9 +116,12 @@ TEST_F(Planning, StockIsQuotedInBulkAndBoughtWithTheLastCentBeyondTheRent) {
     EXPECT_EQ(text("cost"), moneyText(price));
     const double rent = model().cashToKeep();
     ASSERT_GT(rent, 0);
+    // Out of cones, for which an upgrade would keep cash back too; a purchase of stock keeps only the rent.
+    model().useCones(model().stockCones());
     setCash(price + rent - 0.01);
     tap("buy");
-    expectRefusal(PopupScreen::kNoCashForPurchase);
+    expectRefusal(PopupScreen::kNoCashForPurchase,
+                  concat("You can't afford that yet: ", moneyText(rent), " is kept back for today's rent."));
     EXPECT_EQ(model().stockMilk(), before);
 
     setCash(price + rent);
@@ -202,14 +208,19 @@ TEST_F(Planning, StaffCanBeLetGoWhateverTheCashButHiredOnlyWithIt) {
 TEST_F(Planning, AnUpgradeIsRefusedWhileRestockingAndTheRentNeedTheCashAndThenBoughtOnce) {
     const UpgradeData& upgrade = *model().vars().upgrades().front();
     open(G::LBL_UPGRADES);
+    const std::string rent = moneyText(model().cashToKeep());
     setCash(upgrade.cost + model().cashToKeep() - 0.01);
     tap("buy");
-    expectRefusal(PopupScreen::kNoCashForPurchase);
+    expectRefusal(PopupScreen::kNoCashForPurchase,
+                  concat("You can't afford that yet: ", rent, " is kept back for today's rent."));
 
     model().useCones(model().stockCones());
     setCash(upgrade.cost + model().cashToKeep());
     tap("buy");
-    expectRefusal(PopupScreen::kNoCashForPurchase);
+    const std::string cones = moneyText(G::STOCK_INCREMENT * model().shelf(G::CONE).quotedUnitCost);
+    expectRefusal(PopupScreen::kNoCashForPurchase,
+                  concat("You can't afford that yet: ", rent, " is kept back for today's rent, and ", cones,
+                         " to restock what runs low."));
 
     setCash(3 * upgrade.cost);
     tap("buy", 2);
@@ -235,6 +246,35 @@ TEST_F(Planning, ThePurchasesLeaveTheRentOfEveryPlaceRentedNow) {
     tap(G::LBL_START);
     EXPECT_TRUE(all<PopupScreen>().empty());
     EXPECT_EQ(model().balance(), 1);
+}
+
+TEST_F(Planning, StartSaysWhenTheRentKeptBackLeavesTooLittleToBuyTheStockForTheDay) {
+    model().endRentLocation(0);
+    model().rentLocation(G::LOCATION_PARIS, 0);
+    model().useCones(model().stockCones());
+    const double rent = model().cashToKeep();
+    const double cones = model().calculateBulkDiscount(G::CONE, G::STOCK_INCREMENT);
+    setCash(rent + cones - 0.01);
+    tap(G::LBL_START);
+    expectRefusal(Model::kNoStock,
+                  concat("With ", moneyText(rent),
+                         " kept back for today's rent, your cash can't buy a tub's stock and a "
+                         "cone for each place. Give up a place, or rent a cheaper one."));
+    // As the stock panel finds.
+    open(G::LBL_STORE);
+    tap("cones/plus");
+    tap("buy");
+    expectRefusal(PopupScreen::kNoCashForPurchase);
+
+    setCash(rent + cones);
+    tap(G::LBL_START);
+    expectRefusal(Model::kNoStock,
+                  "You need cones, and enough milk, eggs and flavour for one tub at each place. "
+                  "Visit Stock to top up.");
+    tap("buy");
+    tap(G::LBL_START);
+    EXPECT_TRUE(all<PopupScreen>().empty());
+    EXPECT_EQ(model().balance(), 0);
 }
 
 TEST_F(Planning, AnOfferIsForSaleWhenTheCashCoversItToTheCent) {

@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "icecream/screens/frame/CompleteScreen.h"
 #include "icecream/screens/frame/PopupScreen.h"
+#include "icecream/screens/frame/Refusals.h"
 #include "platform/core/Text.h"
 #include "zq/display/screenmanager/ZqScreenManager.h"
 
@@ -45,6 +46,31 @@ void addPopups() {
     }
 }
 
+/// The refusals that tell how much the till keeps back, with a dear place rented and no cones left.
+void addRefusals() {
+    const auto refusedIn = [](void (*refuse)(Model&)) {
+        return [refuse](GameDriver& game) {
+            game.reachMenus();
+            Model& model = game.model();
+            model.endRentLocation(0);
+            model.rentLocation(G::LOCATION_PARIS, 0);
+            model.useCones(model.stockCones());
+            model.spendBalance(model.balance());
+            model.signal_onUpdate.dispatch();
+            refuse(model);
+            game.settle();
+        };
+    };
+    scenes()["popup/0-rent"] = refusedIn([](Model&) { showDayRefusal(Model::kNoStock); });
+    scenes()["popup/6-rent"] = refusedIn([](Model&) { showPurchaseRefusal(); });
+    scenes()["popup/6-rent_and_restock"] =
+        refusedIn([](Model& model) { showPurchaseRefusal(model.restockingReserve()); });
+    scenes()["popup/6-restock"] = refusedIn([](Model& model) {
+        model.endRentLocation(0);
+        showPurchaseRefusal(model.restockingReserve());
+    });
+}
+
 void showCompletion(GameDriver& game) {
     game.reachMenus();
     game.model().finalReport();
@@ -56,6 +82,7 @@ void showCompletion(GameDriver& game) {
 
 const Scenes panels(addPanels);
 const Scenes popups(addPopups);
+const Scenes refusals(addRefusals);
 const Scenes others{
     {"menu/complete", showCompletion},
     {"splash", [](GameDriver& game) { game.advance(30); }},

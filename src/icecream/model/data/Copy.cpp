@@ -16,10 +16,20 @@ pugi::xml_node firstAt(const pugi::xml_document* document, std::string_view path
 }
 
 template <class Predicate>
-Copy::Entry findEntry(pugi::xml_node node, Predicate isWanted) {
+pugi::xml_node findNode(pugi::xml_node node, Predicate isWanted) {
     while (node && !isWanted(node))
         node = node.next_sibling(node.name());
+    return node;
+}
+
+template <class Predicate>
+Copy::Entry findEntry(pugi::xml_node node, Predicate isWanted) {
+    node = findNode(node, isWanted);
     return {node.child_value("TITLE"), node.child_value("DESC")};
+}
+
+auto hasId(int id) {
+    return [text = std::to_string(id)](pugi::xml_node node) { return node.attribute("id").value() == text; };
 }
 
 } // namespace
@@ -41,8 +51,11 @@ Copy::Entry Copy::entryAt(std::string_view path, int position) const {
 }
 
 Copy::Entry Copy::entryById(std::string_view path, int id) const {
-    return findEntry(firstAt(_document.get(), path),
-                     [&](pugi::xml_node node) { return node.attribute("id").value() == std::to_string(id); });
+    return findEntry(firstAt(_document.get(), path), hasId(id));
+}
+
+std::string Copy::textById(std::string_view path, int id, std::string_view child) const {
+    return findNode(firstAt(_document.get(), path), hasId(id)).child_value(std::string(child).c_str());
 }
 
 Copy::Entry Copy::entryByLabel(std::string_view path, std::string_view label) const {

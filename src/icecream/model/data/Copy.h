@@ -30,6 +30,8 @@ public:
     Entry entryAt(std::string_view path, int position) const;
     /// The first with that `id` attribute.
     Entry entryById(std::string_view path, int id) const;
+    /// A child of the first with that `id` attribute, such as one of a popup's texts besides its `DESC`.
+    std::string textById(std::string_view path, int id, std::string_view child) const;
     /// The first with that `LABEL` child.
     Entry entryByLabel(std::string_view path, std::string_view label) const;
 

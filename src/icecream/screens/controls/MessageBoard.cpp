@@ -20,7 +20,7 @@ MessageBoard::MessageBoard(std::string_view title, std::string_view message, dou
     const LabelStyle paragraph{
         .width = width - 40, .height = 150, .font = fonts::kText15, .fit = TextFit::Wrap};
     _panel->addChild(centredAcross(makeLabel(title, {width - 10, 28, fonts::kText20}), width, kTitleY));
-    _panel->addChild(centredAcross(makeLabel(message, paragraph), width, kMessageY));
+    _panel->addChild(centredAcross(makeLabel(message, paragraph), width, kMessageY))->setName("message");
 }
 
 void MessageBoard::addPicture(std::string_view name) const {

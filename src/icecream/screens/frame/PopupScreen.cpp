@@ -37,10 +37,11 @@ std::string fillIn(std::string message, const std::vector<std::string>& values) 
 
 } // namespace
 
-PopupScreen::PopupScreen(int id, const std::vector<std::string>& values)
+PopupScreen::PopupScreen(int id, const std::vector<std::string>& values, std::string_view message)
     : _id(id), _modalBlock(add<Quad>(ZqGlobals::stageWidth, ZqGlobals::stageHeight, 0x000000)) {
-    const Copy::Entry entry = G::model->xmlCopy().entryById("POPUPS.POPUP", id);
-    const MessageBoard board(entry.title, fillIn(entry.desc, values), kTopOffset);
+    const Copy& copy = G::model->xmlCopy();
+    const MessageBoard board(copy.entryById("POPUPS.POPUP", id).title,
+                             fillIn(copy.textById("POPUPS.POPUP", id, message), values), kTopOffset);
     const bool isQuestion =
         id == kDeleteGame || id == Model::kNowhereToOpen || id == kQuitUnsaved || id == kRetryLogin;
     if (!isQuestion)
@@ -60,8 +61,9 @@ PopupScreen::PopupScreen(int id, const std::vector<std::string>& values)
     _modalBlock->setAlpha(0);
 }
 
-std::shared_ptr<PopupScreen> PopupScreen::show(int id, const std::vector<std::string>& values) {
-    auto popup = std::make_shared<PopupScreen>(id, values);
+std::shared_ptr<PopupScreen> PopupScreen::show(int id, const std::vector<std::string>& values,
+                                               std::string_view message) {
+    auto popup = std::make_shared<PopupScreen>(id, values, message);
     ZqScreenManager::inst().addScreen(popup, {.group = GameClocks::GROUP_TOP, .replace = false});
     return popup;
 }

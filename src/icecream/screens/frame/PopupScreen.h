@@ -15,10 +15,13 @@ public:
     static constexpr int kSaveDamaged = 10;
     static constexpr int kRetryLogin = 999;
 
-    /// `values` take the places of "{0}", "{1}" and so on in the message.
-    explicit PopupScreen(int id, const std::vector<std::string>& values = {});
+    /// `values` take the places of "{0}", "{1}" and so on in the message, which is the popup's text of that
+    /// name in the copy.
+    explicit PopupScreen(int id, const std::vector<std::string>& values = {},
+                         std::string_view message = "DESC");
     /// Makes a popup and puts it above every other screen.
-    static std::shared_ptr<PopupScreen> show(int id, const std::vector<std::string>& values = {});
+    static std::shared_ptr<PopupScreen> show(int id, const std::vector<std::string>& values = {},
+                                             std::string_view message = "DESC");
 
     int id() const { return _id; }
     void transitionIn() override;

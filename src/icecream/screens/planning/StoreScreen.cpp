@@ -3,7 +3,7 @@
 #include "icecream/model/Model.h"
 #include "icecream/model/data/Money.h"
 #include "icecream/screens/controls/Sounds.h"
-#include "icecream/screens/frame/PopupScreen.h"
+#include "icecream/screens/frame/Refusals.h"
 #include "icecream/street/effects/CoinParticle.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -115,7 +115,7 @@ void StoreScreen::onModelUpdateCosts(const std::string& item, double cost) {
 
 void StoreScreen::onBuyButtonClick() {
     if (!G::model->canSpend(total())) {
-        PopupScreen::show(PopupScreen::kNoCashForPurchase);
+        showPurchaseRefusal();
         return;
     }
     playEffect("buy");

@@ -2,7 +2,7 @@
 
 #include "icecream/model/Model.h"
 #include "icecream/screens/controls/Sounds.h"
-#include "icecream/screens/frame/PopupScreen.h"
+#include "icecream/screens/frame/Refusals.h"
 #include "platform/core/Log.h"
 
 namespace brenlow {
@@ -35,7 +35,7 @@ void UpgradesScreen::toggleButton(Button& button, bool isTaken, bool isAffordabl
 
 void UpgradesScreen::onBuyButtonClick(const std::string& name) {
     if (!G::model->buyUpgrade(name)) {
-        PopupScreen::show(PopupScreen::kNoCashForPurchase);
+        showPurchaseRefusal(G::model->restockingReserve());
         return;
     }
     playEffect("buy");
