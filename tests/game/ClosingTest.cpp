@@ -93,21 +93,17 @@ TEST_F(Quitting, OverTheDaysAccountsKeepsTheClosedDay) {
     EXPECT_EQ(after.cash, cash);
 }
 
-TEST_F(Quitting, DuringTheDayKeepsTheMorningsSave) {
-    auto game = launch();
-    game->playDay();
-    const Plan morning = plan();
-    changePlan();
-    game->startDay();
-    EXPECT_THAT(closeAndRelaunch(std::move(game)), IsPlan(morning));
-}
-
-TEST_F(Quitting, DuringTheFirstDayKeepsTheFirstMorning) {
-    auto game = launch();
-    const Plan morning = plan();
-    changePlan();
-    game->startDay();
-    EXPECT_THAT(closeAndRelaunch(std::move(game)), IsPlan(morning));
+TEST_F(Quitting, DuringTheDayKeepsTheMorningsSaveTheFirstMorningsToo) {
+    for (const int daysBefore : {0, 1}) {
+        SCOPED_TRACE(concat(daysBefore, " days played before"));
+        auto game = launch();
+        for (int day = 0; day < daysBefore; ++day)
+            game->playDay();
+        const Plan morning = plan();
+        changePlan();
+        game->startDay();
+        EXPECT_THAT(closeAndRelaunch(std::move(game)), IsPlan(morning));
+    }
 }
 
 TEST_F(Quitting, AWindowWhoseSaveFailsStaysOpenToAskUntilThePlayerGoes) {
