@@ -58,17 +58,6 @@ TEST_F(Saving, AFailedSaveIsToldOnceUntilOneSucceedsAndLeavesTheOldSaveWhole) {
     EXPECT_EQ(popupShown(), PopupScreen::kSaveFailed);
 }
 
-TEST(SavingTheFirstMorning, AFailedSaveIsToldOverTheFirstMenus) {
-    isDeviceFull = true;
-    GameDriver game({.runtime = {.syncToDisk = syncUnlessFull}});
-    game.reachMenus();
-    game.settle();
-    const auto popups = GameDriver::all<PopupScreen>();
-    isDeviceFull = false;
-    ASSERT_EQ(popups.size(), 1U);
-    EXPECT_EQ(popups.front()->id(), PopupScreen::kSaveFailed);
-}
-
 /// What the popups over the first menus say, in the order that they came.
 std::vector<std::string> popupsShown() {
     std::vector<std::string> shown;
@@ -81,20 +70,30 @@ std::vector<std::string> popupsShown() {
     return shown;
 }
 
+TEST(SavingTheFirstMorning, AFailedSaveIsToldOverTheFirstMenus) {
+    isDeviceFull = true;
+    GameDriver game({.runtime = {.syncToDisk = syncUnlessFull}});
+    game.reachMenus();
+    game.settle();
+    const auto shown = popupsShown();
+    isDeviceFull = false;
+    EXPECT_THAT(shown, ElementsAre(StartsWith(concat(PopupScreen::kSaveFailed, ':'))));
+}
+
 TEST(SavingDamage, PlayOnADamagedSaveSaysOnceWhereItIsKeptAndAFirstLaunchSaysNothing) {
     const auto told =
         ElementsAre(AllOf(StartsWith(concat(PopupScreen::kSaveDamaged, ':')), HasSubstr("could not be read"),
                           HasSubstr(Model::storeName() + ".json.damaged")));
     const struct {
         const char* name;
-        std::optional<std::string> store;
+        const char* store;
     } launches[] = {{"garbage", "{\"save\": {\"isComplete\""},
                     {"an empty file", ""},
                     {"an impossible value", R"({"save": {"isComplete": false, "balance": "lots"}})"}};
     for (const auto& [name, store] : launches) {
         SCOPED_TRACE(name);
         const TemporaryFolder home;
-        RealSaves::install(home, *store);
+        RealSaves::install(home, store);
         for (const bool isFirst : {true, false}) {
             GameDriver game({.runtime = {.dataFolder = home.path()}});
             game.reachMenus();
